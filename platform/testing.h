@@ -1,0 +1,40 @@
+// Test control for the platform layer. Tests use it to drive the real frame
+// loop deterministically; the game itself never includes this header.
+//
+// Scripted input is applied at the next input poll (the end of EndDrawing),
+// exactly as real device events would be, so a key set down before frame N's
+// EndDrawing reads as pressed throughout frame N+1.
+#ifndef KALVORA_PLATFORM_TESTING_H
+#define KALVORA_PLATFORM_TESTING_H
+
+#include "raylib.h"
+
+namespace testing_control {
+
+// Every later frame lasts exactly `seconds`: GetFrameTime returns it and
+// EndDrawing never sleeps. A value <= 0 returns to real timing.
+void SetFixedFrameTime(float seconds);
+
+// Keyboard, by raylib key code. The change is delivered through the same
+// event path as a physical key (press, release, key queue, exit key, F12).
+void SetKey(int key, bool down);
+
+// Gamepads, through a virtual device in slot `gamepad` (0 to 3).
+void ConnectGamepad(int gamepad);
+void DisconnectGamepad(int gamepad);
+void SetGamepadButton(int gamepad, int button, bool down);
+// Axis value as raylib reports it: sticks -1..1, triggers -1 (rest)..1.
+void SetGamepadAxis(int gamepad, int axis, float value);
+
+// Asks the window to close, as the window manager's close button would.
+void RequestClose();
+
+// The monitor size GetMonitorWidth/GetMonitorHeight report for monitor 0.
+void SetMonitorSize(int width, int height);
+
+// A copy of the last presented frame, RGBA (format 7); free with UnloadImage.
+Image GetLastFrame();
+
+}  // namespace testing_control
+
+#endif  // KALVORA_PLATFORM_TESTING_H
