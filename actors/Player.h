@@ -1,0 +1,119 @@
+// The player character: walking with momentum, jumping, the hammer,
+// crouching, sliding on ice, damage, lives, the bonus area and the goal.
+#ifndef KALVORA_ACTORS_PLAYER_H
+#define KALVORA_ACTORS_PLAYER_H
+
+#include <string>
+
+#include "Controllers.h"
+#include "Vantel.h"
+
+class Player : public Script {
+public:
+    // A wall's top or bottom met in the air: input is ignored until the next
+    // landing on a "Floor" object.
+    bool wallBounced = false;
+    // In the air after a jump or after walking off an edge.
+    bool airborne = false;
+    // Where the player last landed on a "Floor" object; used after a fall
+    // below the screen.
+    Vector2 respawnPoint{0, 0};
+    // Ground speed built up while walking; the horizontal speed of a jump.
+    float momentum = 0;
+    // Tag of the other object of the last contact.
+    std::string lastTag;
+    // A contact was reported since the previous Update.
+    bool hadContact = false;
+    // Braking slide after a landing from the air.
+    bool braking = false;
+    int lives = 3;
+    // A block was broken during the current jump (set by the blocks).
+    bool brokeBlock = false;
+    // The hammer is being swung.
+    bool attacking = false;
+    bool crouching = false;
+    bool facingRight = true;
+    // Frozen for stunFrames updates, then immune until the player walks.
+    bool stunned = false;
+    // Sliding on ice without input; input is ignored meanwhile.
+    bool iceSliding = false;
+    int fruitCount = 0;
+    int blockCount = 0;
+    int flissHitCount = 0;
+    int icicleCount = 0;
+    bool goalReached = false;
+    bool bonusReached = false;
+    int stunFrames = 100;
+    int stunCounter = 0;
+    // Last walking direction seen on ice, and the whole-pixel slide speed.
+    int iceDirection = 0;
+    int iceSpeed = 0;
+    // Ice contacts with a direction held, at most 100.
+    int iceWalkFrames = 0;
+    // Floor of the last floor, block or sliding block landed on, or of the
+    // last cloud touched.
+    int floorNumber = 0;
+    // Floor on which catching the goal bird counts.
+    int goalFloor = 0;
+    // The collider as the prefab built it, restored when standing up or
+    // when the hammer ends.
+    Vector2 baseColliderSize;
+    Vector2 baseColliderOffset;
+    Animator* animator;
+    AudioPlayer* audioPlayer;
+    Collider2D* collider;
+    RigidBody2D* rigidBody;
+    // Standing on a floor, block, sliding block or cloud.
+    bool grounded = false;
+    Transform2D* transform;
+    Controller* controller;
+
+    Player(GameObject& owner, Controller& binding);
+    Player(GameObject& newOwner, Player& source);
+
+    Component* Clone(GameObject& newOwner) override;
+    void OnCollision(Collision c) override;
+    void Update() override;
+
+private:
+    // -1, 0 or +1 from the held direction controls (0 for both or neither).
+    int read_direction() const;
+    // The state itself, or its twin with "Bonus" once in the bonus area.
+    std::string twin(const std::string& state) const;
+    // Turns to the sign of d; the sprite flips with the flag.
+    void face(float d);
+    void restore_collider();
+    void lower_collider();
+    // The speed clamped to [-maxVelocity x, maxVelocity x].
+    float limit_speed(float speed) const;
+
+    void finish_attack();
+    void move(float dt);
+    void steer(float dt, int dir);
+    void wrap_around_screen();
+    void take_off();
+    void swing_hammer();
+    void fall_below_screen();
+    void walk_off_edge();
+
+    void hurt();
+    void touch_floor(const Collision& c, int dir);
+    void take_floor_number(GameObject& floor);
+    void land_on_floor(const Collision& c, int dir);
+    void brake();
+    void settle(int dir);
+    void slide_on_ice(int dir);
+    void touch_hole(const Collision& c);
+    void touch_wall(const Collision& c);
+    void stand_on_platform(int dir);
+    void touch_sliding_floor(const Collision& c, int dir);
+    void touch_cloud(const Collision& c, int dir);
+    void touch_stalactite(const Collision& c);
+    void touch_enemy(const Collision& c);
+    void touch_icicle(const Collision& c);
+    void touch_goal(const Collision& c);
+    // The other object moves the way the player faces: it comes from behind.
+    bool comes_from_behind(const RigidBody2D& other) const;
+};
+
+#endif  // KALVORA_ACTORS_PLAYER_H
