@@ -1,0 +1,71 @@
+#include "DisplayMode.h"
+
+#include "SettingsStore.h"
+#include "raylib.h"
+
+int DISPLAY_MODE_OPTION = WINDOWED;
+std::vector<std::pair<int, int>> RESOLUTION_OPTIONS = {
+    {640, 480}, {800, 600}, {900, 600}, {1024, 768}, {1280, 720}, {1366, 768}, {1680, 1050}, {1920, 1080},
+};
+int RESOLUTION_OPTION = 2;
+int OLD_RESOLUTION_OPTION = 2;
+std::vector<int> FPS_LIMIT_OPTIONS = {15, 30, 60};
+int FPS_LIMIT_OPTION = 0;
+
+namespace {
+
+// Below the top edge, so the title bar stays on the monitor.
+constexpr int WINDOW_TOP_MARGIN = 30;
+
+// A monitor-sized mode shows the last resolution option, keeping the
+// windowed one for the return to the windowed mode.
+void show_monitor_resolution() {
+    OLD_RESOLUTION_OPTION = RESOLUTION_OPTION;
+    RESOLUTION_OPTION = static_cast<int>(RESOLUTION_OPTIONS.size()) - 1;
+}
+
+void apply_windowed() {
+    const int width = *WINDOW_WIDTH;
+    const int height = *WINDOW_HEIGHT;
+    SetWindowSize(width, height);
+    SetWindowPosition((GetMonitorWidth(0) - width) / 2, (GetMonitorHeight(0) - height) / 2 + WINDOW_TOP_MARGIN);
+}
+
+void apply_full_window() {
+    if (IsWindowFullscreen()) {
+        ToggleFullscreen();
+    }
+    SetWindowPosition(0, WINDOW_TOP_MARGIN);
+    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
+    show_monitor_resolution();
+}
+
+void apply_fullscreen() {
+    if (IsWindowFullscreen()) {
+        return;
+    }
+    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
+    show_monitor_resolution();
+    ToggleFullscreen();
+}
+
+}  // namespace
+
+std::string to_string(DISPLAY_MODE_ENUM mode) {
+    switch (mode) {
+    case WINDOWED: return "WINDOWED";
+    case FULLWINDOWED: return "FULLWINDOWED";
+    case FULLSCREEN: return "FULLSCREEN";
+    }
+    return "WHAT THE FUCK JUST HAPPENED HERE.";
+}
+
+void update_window() {
+    DISPLAY_MODE_OPTION = std::get<int>(ini["Graphics"]["DisplayMode"]);
+    switch (DISPLAY_MODE_OPTION) {
+    case WINDOWED: apply_windowed(); break;
+    case FULLWINDOWED: apply_full_window(); break;
+    case FULLSCREEN: apply_fullscreen(); break;
+    default: break;
+    }
+}

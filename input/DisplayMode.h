@@ -1,0 +1,30 @@
+// The window's display mode and the option lists the settings screen cycles through.
+#ifndef KALVORA_INPUT_DISPLAYMODE_H
+#define KALVORA_INPUT_DISPLAYMODE_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+enum DISPLAY_MODE_ENUM : int {
+    WINDOWED = 0,      // a window of the configured size, centred on monitor 0
+    FULLWINDOWED = 1,  // a window of monitor 0's size
+    FULLSCREEN = 2     // fullscreen at monitor 0's size
+};
+
+// The current DISPLAY_MODE_ENUM value.
+extern int DISPLAY_MODE_OPTION;
+// The window sizes offered: (width, height).
+extern std::vector<std::pair<int, int>> RESOLUTION_OPTIONS;
+extern int RESOLUTION_OPTION;
+// RESOLUTION_OPTION from before a full-window or fullscreen mode forced the last index.
+extern int OLD_RESOLUTION_OPTION;
+extern std::vector<int> FPS_LIMIT_OPTIONS;
+extern int FPS_LIMIT_OPTION;
+
+std::string to_string(DISPLAY_MODE_ENUM mode);
+
+// Applies the stored display mode to the open window.
+void update_window();
+
+#endif  // KALVORA_INPUT_DISPLAYMODE_H

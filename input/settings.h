@@ -1,0 +1,14 @@
+// Settings, records and the window: what the game reads and sets up at start.
+#ifndef KALVORA_INPUT_SETTINGS_H
+#define KALVORA_INPUT_SETTINGS_H
+
+#include "DisplayMode.h"
+#include "Records.h"
+#include "SettingsStore.h"
+
+// Loads or creates the settings and records files, opens the window with its
+// title and icon, sets the frame-rate cap, loads the input icons, fills the
+// four bindings and opens the audio device.
+void init_config();
+
+#endif  // KALVORA_INPUT_SETTINGS_H
