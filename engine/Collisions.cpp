@@ -1,0 +1,76 @@
+// The swept-box test and the collision pass of GameSystem: the mover's centre
+// is cast as a ray against the still box grown by the mover's size.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "GameSystem.h"
+#include "RigidBody2D.h"
+#include "raylibx.h"
+
+bool GameSystem::Collides(Vector2 origin, Vector2 direction, const Collider2D& box,
+                          Vector2& point, Vector2& normal, float& time) {
+    Vector2 inverse = 1.0f / direction;
+    Vector2 corner = box.Pos();
+    Vector2 near = (corner - origin) * inverse;
+    Vector2 far = (corner + box.size - origin) * inverse;
+    // 0 × infinity: the origin lies on an edge line and does not move across.
+    if (std::isnan(near.x) || std::isnan(near.y) || std::isnan(far.x) || std::isnan(far.y)) {
+        return false;
+    }
+    if (near.x > far.x) std::swap(near.x, far.x);
+    if (near.y > far.y) std::swap(near.y, far.y);
+    if (near.x > far.y || near.y > far.x) return false;
+    time = std::max(near.x, near.y);
+    float exit = std::min(far.x, far.y);
+    if (exit < 0) return false;
+    point = origin + time * direction;
+    if (near.x > near.y) {
+        normal = inverse.x < 0 ? Vector2{1, 0} : Vector2{-1, 0};
+    } else if (near.x < near.y) {
+        normal = inverse.y < 0 ? Vector2{0, 1} : Vector2{0, -1};
+    }
+    return true;
+}
+
+bool GameSystem::Collides(const Collider2D& moving, const Collider2D& still, Vector2& point,
+                          Vector2& normal, float& time) {
+    Vector2 corner = still.Pos() - moving.size / 2;
+    Collider2D grown(still);
+    grown.position = &corner;
+    grown.offset = Vector2{0, 0};
+    grown.size = still.size + moving.size;
+    Vector2 origin = moving.Pos() + moving.size / 2;
+    Vector2 direction =
+        moving.gameObject.getComponent<RigidBody2D>().velocity * GetFrameTime();
+    return Collides(origin, direction, grown, point, normal, time) && time >= 0 && time < 1;
+}
+
+void GameSystem::Collisions(GameObject& mover) {
+    if (mover.tag.empty() || !mover.hasComponent<Collider2D>() ||
+        !mover.hasComponent<RigidBody2D>()) {
+        return;
+    }
+    std::vector<GameObject*> candidates;
+    for (const std::string& tag : mover.collisionTags) {
+        auto tagEntry = GameObjects.find(tag);
+        if (tagEntry == GameObjects.end()) continue;
+        // Behaviours add and remove objects while they are notified.
+        candidates.clear();
+        for (auto& entry : tagEntry->second) candidates.push_back(entry.second);
+        for (GameObject* other : candidates) {
+            if (other->name == mover.name || !other->hasComponent<Collider2D>()) continue;
+            Vector2 point{0, 0};
+            Vector2 normal{0, 0};
+            float time = 0;
+            if (!mover.hasComponent<Collider2D>()) return;
+            if (!Collides(mover.getComponent<Collider2D>(), other->getComponent<Collider2D>(),
+                          point, normal, time)) {
+                continue;
+            }
+            mover.OnCollision(Collision(*other, time, point, normal));
+            other->OnCollision(Collision(mover, time, point, -normal));
+        }
+    }
+}

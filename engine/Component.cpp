@@ -1,0 +1,5 @@
+#include "Component.h"
+
+Component::Component(GameObject& owner) : gameObject(owner) {}
+
+void Component::Unload() {}

@@ -1,0 +1,60 @@
+// The scene registry (tag, then name, to object) and its frame passes.
+#ifndef KALVORA_ENGINE_GAMESYSTEM_H
+#define KALVORA_ENGINE_GAMESYSTEM_H
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Collider2D.h"
+#include "GameObject.h"
+#include "raylib.h"
+
+class GameSystem {
+public:
+    GameSystem() = delete;
+
+    // The scene: clones only, never prefabs.
+    static std::unordered_map<std::string, std::unordered_map<std::string, GameObject*>>
+        GameObjects;
+    // Number the next clone of a prefab name receives; never reset.
+    static std::unordered_map<std::string, int> nGameObjects;
+
+    // Clones prefab into the scene and returns the registered clone.
+    static GameObject* Instantiate(GameObject& prefab, GameObjectOptions options);
+    // Unregisters object if the registry holds that very object.
+    static void Destroy(GameObject& object);
+    static void DestroyAll();
+    static void DestroyByTag(std::string tag);
+
+    static void Start();
+    // Per active object: its scripts' Update, its collision pass, its drawing.
+    static void Update();
+    // The drawing step alone.
+    static void Render();
+    // Shifts every registered object, active or not.
+    static void Move(Vector2 delta);
+
+    // A ray from origin along direction (parameter 0 to 1 over it) against box.
+    static bool Collides(Vector2 origin, Vector2 direction, const Collider2D& box,
+                         Vector2& point, Vector2& normal, float& time);
+    // moving swept along its velocity for one frame against still; true only
+    // for a contact with 0 <= time < 1.
+    static bool Collides(const Collider2D& moving, const Collider2D& still, Vector2& point,
+                         Vector2& normal, float& time);
+    // Tests mover against its collision candidates and notifies both partners.
+    static void Collisions(GameObject& mover);
+
+    static void Printout();
+
+private:
+    static std::vector<GameObject*> snapshot();
+    static bool isRegistered(const GameObject& object);
+    static void draw(GameObject& object);
+    // Every clone record ever made; records outlive Destroy so that links to
+    // destroyed objects stay readable for the whole run.
+    static std::vector<std::unique_ptr<GameObject>> records;
+};
+
+#endif  // KALVORA_ENGINE_GAMESYSTEM_H
