@@ -7,6 +7,8 @@
 #ifndef KALVORA_PLATFORM_TESTING_H
 #define KALVORA_PLATFORM_TESTING_H
 
+#include <vector>
+
 #include "raylib.h"
 
 namespace testing_control {
@@ -34,6 +36,16 @@ void SetMonitorSize(int width, int height);
 
 // A copy of the last presented frame, RGBA (format 7); free with UnloadImage.
 Image GetLastFrame();
+
+// Audio: the test runs the mixer itself. From this call on the device plays
+// silence, and the mixer mixes at `sampleRate` (sounds and music loaded
+// afterwards are converted to it) only when MixAudio asks. Call it before
+// loading any sound or music.
+void UseManualAudio(int sampleRate);
+
+// Mixes the next `frames` stereo frames on the calling thread, exactly as
+// the device would receive them: interleaved left, right.
+std::vector<float> MixAudio(int frames);
 
 }  // namespace testing_control
 
