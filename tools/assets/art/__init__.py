@@ -1,0 +1,1 @@
+"""Drawing primitives shared by every image the generator makes."""

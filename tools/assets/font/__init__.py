@@ -1,0 +1,2 @@
+"""The pixel font: bitmap glyph grids, an OTF builder and a rasteriser for
+drawing text into images."""

@@ -1,0 +1,1 @@
+"""The game's pictures, one module per family."""
