@@ -19,6 +19,7 @@ void SetFixedFrameTime(float seconds);
 
 // Keyboard, by raylib key code. The change is delivered through the same
 // event path as a physical key (press, release, key queue, exit key, F12).
+// Setting a key down that is already down sends an auto-repeat event.
 void SetKey(int key, bool down);
 
 // Gamepads, through a virtual device in slot `gamepad` (0 to 3).
@@ -34,8 +35,17 @@ void RequestClose();
 // The monitor size GetMonitorWidth/GetMonitorHeight report for monitor 0.
 void SetMonitorSize(int width, int height);
 
-// A copy of the last presented frame, RGBA (format 7); free with UnloadImage.
+// A copy of the last presented frame, RGBA (format 7) with alpha 255; free
+// with UnloadImage.
 Image GetLastFrame();
+
+// Where the window's client area is on the desktop.
+Vector2 GetWindowPosition();
+
+// Closes the window and returns the whole layer (input, fonts, textures,
+// overrides, screenshot counter) to its state before InitWindow, so one
+// process can run many tests that each open their own window.
+void ShutdownWindow();
 
 // Audio: the test runs the mixer itself. From this call on the device plays
 // silence, and the mixer mixes at `sampleRate` (sounds and music loaded

@@ -1,0 +1,55 @@
+// Internal links between the parts of the platform layer.
+#ifndef KALVORA_PLATFORM_CORE_H
+#define KALVORA_PLATFORM_CORE_H
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+
+namespace plat {
+
+// window.cpp
+SDL_Window *Window();
+bool WindowReady();
+void RequestWindowClose();
+int ExitKey();
+const std::string &BasePath();
+void OverrideMonitorSize(int width, int height);
+void OverrideFrameTime(float seconds);
+void CloseWindowAndReset();
+
+// input.cpp: the poll that ends every EndDrawing.
+void ResetInput();
+void PollInput();
+void CloseGamepads();
+// The slot a joystick instance should take when it appears (test devices).
+void ReserveGamepadSlot(SDL_JoystickID instance, int slot);
+
+// capture.cpp: F12 and Ctrl+F12.
+void TakeScreenshot();
+void ToggleGifRecording();
+void UpdateGifRecording();  // in EndDrawing, before the frame is presented
+void ResetCapture();
+
+// textures.cpp: shared by images, textures and font atlases.
+// The whole file, or false after logging raylib's FILEIO warning.
+bool ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes);
+// A texture from RGBA pixels, logged; `format` is what the handle reports.
+Texture2D UploadTexture(const unsigned char *rgba, int width, int height, int format);
+
+// text.cpp: raylib's own font, made by InitWindow.
+void LoadDefaultFont();
+void UnloadDefaultFont();
+Font DefaultFont();
+
+// default_font.cpp: the glyphs of the default font, base size 10, as
+// coverage rows (0 or 255) of kDefaultGlyphHeight pixels.
+constexpr int kDefaultGlyphHeight = 10;
+std::vector<unsigned char> DefaultGlyphCoverage(int codepoint, int *width);
+
+}  // namespace plat
+
+#endif  // KALVORA_PLATFORM_CORE_H

@@ -1,0 +1,247 @@
+// Keyboard and gamepads. Every query reads the state of the last poll, which
+// runs at the end of EndDrawing and nowhere else.
+#include <cstring>
+#include <map>
+
+#include "core.h"
+#include "keymap.h"
+
+namespace plat {
+namespace {
+
+constexpr int kKeyCount = 512;
+constexpr int kKeyQueueCapacity = 16;
+constexpr int kGamepadCount = 4;
+constexpr int kButtonCount = 32;
+constexpr int kAxisCount = 8;
+constexpr float kAxisDeadZone = 0.1f;
+
+struct Keyboard {
+    bool current[kKeyCount];
+    bool previous[kKeyCount];
+    int queue[kKeyQueueCapacity];
+    int queued;
+    int taken;
+};
+
+struct Gamepad {
+    SDL_Joystick *joystick;            // any device in the slot
+    SDL_GameController *controller;    // null when SDL has no mapping for it
+    bool current[kButtonCount];
+    bool previous[kButtonCount];
+    float axes[kAxisCount];
+};
+
+// raylib's button for each SDL controller button, in the order raylib walks
+// them when it looks for the last button held.
+struct ButtonPair {
+    SDL_GameControllerButton sdl;
+    int button;
+};
+constexpr ButtonPair kButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, GAMEPAD_BUTTON_RIGHT_FACE_DOWN},
+    {SDL_CONTROLLER_BUTTON_B, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT},
+    {SDL_CONTROLLER_BUTTON_X, GAMEPAD_BUTTON_RIGHT_FACE_LEFT},
+    {SDL_CONTROLLER_BUTTON_Y, GAMEPAD_BUTTON_RIGHT_FACE_UP},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GAMEPAD_BUTTON_LEFT_TRIGGER_1},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GAMEPAD_BUTTON_RIGHT_TRIGGER_1},
+    {SDL_CONTROLLER_BUTTON_BACK, GAMEPAD_BUTTON_MIDDLE_LEFT},
+    {SDL_CONTROLLER_BUTTON_START, GAMEPAD_BUTTON_MIDDLE_RIGHT},
+    {SDL_CONTROLLER_BUTTON_GUIDE, GAMEPAD_BUTTON_MIDDLE},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, GAMEPAD_BUTTON_LEFT_THUMB},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, GAMEPAD_BUTTON_RIGHT_THUMB},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, GAMEPAD_BUTTON_LEFT_FACE_UP},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_RIGHT},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GAMEPAD_BUTTON_LEFT_FACE_DOWN},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GAMEPAD_BUTTON_LEFT_FACE_LEFT},
+};
+
+Keyboard keyboard;
+Gamepad gamepads[kGamepadCount];
+int lastGamepadButton = 0;
+std::map<SDL_JoystickID, int> reservedSlots;
+
+bool KeyInRange(int key) { return key >= 0 && key < kKeyCount; }
+bool GamepadIn(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount && gamepads[gamepad].joystick != nullptr; }
+
+// Modifiers as raylib sees them when it tells a screenshot from a recording.
+bool OnlyControlHeld(Uint16 lockModifiers) {
+    const bool *down = keyboard.current;
+    const bool control = down[KEY_LEFT_CONTROL] || down[KEY_RIGHT_CONTROL];
+    const bool others = down[KEY_LEFT_SHIFT] || down[KEY_RIGHT_SHIFT] || down[KEY_LEFT_ALT] ||
+                        down[KEY_RIGHT_ALT] || down[KEY_LEFT_SUPER] || down[KEY_RIGHT_SUPER];
+    return control && !others && (lockModifiers & (KMOD_CAPS | KMOD_NUM)) == 0;
+}
+
+void OnKeyDown(const SDL_KeyboardEvent &event) {
+    const int key = KeyCodeFromScancode(event.keysym.scancode);
+    if (key == 0 || event.repeat != 0) return;
+    if (key == KEY_F12) {
+        if (OnlyControlHeld(event.keysym.mod)) {
+            ToggleGifRecording();
+        } else {
+            TakeScreenshot();
+        }
+    }
+    if (key == ExitKey()) RequestWindowClose();
+    keyboard.current[key] = true;
+    if (keyboard.queued < kKeyQueueCapacity) keyboard.queue[keyboard.queued++] = key;
+}
+
+void OnKeyUp(const SDL_KeyboardEvent &event) {
+    const int key = KeyCodeFromScancode(event.keysym.scancode);
+    if (key != 0) keyboard.current[key] = false;
+}
+
+int FreeSlotFor(SDL_JoystickID instance) {
+    auto reserved = reservedSlots.find(instance);
+    if (reserved != reservedSlots.end() && gamepads[reserved->second].joystick == nullptr) return reserved->second;
+    for (int slot = 0; slot < kGamepadCount; ++slot) {
+        if (gamepads[slot].joystick == nullptr) return slot;
+    }
+    return -1;
+}
+
+void OnDeviceAdded(int deviceIndex) {
+    const int slot = FreeSlotFor(SDL_JoystickGetDeviceInstanceID(deviceIndex));
+    if (slot < 0) return;
+    Gamepad &pad = gamepads[slot];
+    pad = Gamepad{};
+    if (SDL_IsGameController(deviceIndex)) {
+        pad.controller = SDL_GameControllerOpen(deviceIndex);
+        pad.joystick = SDL_GameControllerGetJoystick(pad.controller);
+    } else {
+        pad.joystick = SDL_JoystickOpen(deviceIndex);
+    }
+    if (pad.joystick == nullptr) return;
+    TraceLog(LOG_INFO, "INPUT: Gamepad %i connected: %s", slot, SDL_JoystickName(pad.joystick));
+}
+
+void ClosePad(Gamepad &pad) {
+    if (pad.controller != nullptr) {
+        SDL_GameControllerClose(pad.controller);
+    } else if (pad.joystick != nullptr) {
+        SDL_JoystickClose(pad.joystick);
+    }
+    pad = Gamepad{};
+}
+
+void OnDeviceRemoved(SDL_JoystickID instance) {
+    for (int slot = 0; slot < kGamepadCount; ++slot) {
+        if (gamepads[slot].joystick != nullptr && SDL_JoystickInstanceID(gamepads[slot].joystick) == instance) {
+            ClosePad(gamepads[slot]);
+            TraceLog(LOG_INFO, "INPUT: Gamepad %i disconnected", slot);
+        }
+    }
+    reservedSlots.erase(instance);
+}
+
+void OnWindowEvent(const SDL_WindowEvent &event) {
+    if (event.event == SDL_WINDOWEVENT_CLOSE) RequestWindowClose();
+    // Losing the focus releases every held key.
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(keyboard.current, 0, sizeof(keyboard.current));
+}
+
+void HandleEvent(const SDL_Event &event) {
+    switch (event.type) {
+        case SDL_KEYDOWN: OnKeyDown(event.key); break;
+        case SDL_KEYUP: OnKeyUp(event.key); break;
+        case SDL_JOYDEVICEADDED: OnDeviceAdded(event.jdevice.which); break;
+        case SDL_JOYDEVICEREMOVED: OnDeviceRemoved(event.jdevice.which); break;
+        case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+        case SDL_QUIT: RequestWindowClose(); break;
+        default: break;
+    }
+}
+
+float StickValue(Sint16 raw) {
+    const float value = static_cast<float>(raw) / 32767.0f;
+    return value < -1.0f ? -1.0f : value;
+}
+
+// SDL reports triggers as 0..32767; raylib as -1 (released) .. 1.
+float TriggerValue(Sint16 raw) { return static_cast<float>(raw) / 32767.0f * 2.0f - 1.0f; }
+
+void ReadGamepad(Gamepad &pad) {
+    std::memcpy(pad.previous, pad.current, sizeof(pad.current));
+    if (pad.controller == nullptr) return;  // no mapping: buttons up, axes 0
+    for (const ButtonPair &pair : kButtons) {
+        pad.current[pair.button] = SDL_GameControllerGetButton(pad.controller, pair.sdl) != 0;
+        if (pad.current[pair.button]) lastGamepadButton = pair.button;
+    }
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
+        const Sint16 raw = SDL_GameControllerGetAxis(pad.controller, static_cast<SDL_GameControllerAxis>(axis));
+        const bool trigger = axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER;
+        pad.axes[axis] = trigger ? TriggerValue(raw) : StickValue(raw);
+    }
+    pad.current[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_LEFT_TRIGGER] > kAxisDeadZone;
+    pad.current[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] > kAxisDeadZone;
+}
+
+}  // namespace
+
+void ResetInput() {
+    keyboard = Keyboard{};
+    lastGamepadButton = 0;
+}
+
+void PollInput() {
+    keyboard.queued = 0;
+    keyboard.taken = 0;
+    lastGamepadButton = 0;
+    std::memcpy(keyboard.previous, keyboard.current, sizeof(keyboard.current));
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    for (int slot = 0; slot < kGamepadCount; ++slot) {
+        if (gamepads[slot].joystick != nullptr) ReadGamepad(gamepads[slot]);
+    }
+}
+
+void CloseGamepads() {
+    for (Gamepad &pad : gamepads) ClosePad(pad);
+    reservedSlots.clear();
+    lastGamepadButton = 0;
+}
+
+void ReserveGamepadSlot(SDL_JoystickID instance, int slot) { reservedSlots[instance] = slot; }
+
+}  // namespace plat
+
+using plat::gamepads;
+using plat::keyboard;
+
+extern "C" {
+
+bool IsKeyPressed(int key) {
+    return plat::KeyInRange(key) && keyboard.current[key] && !keyboard.previous[key];
+}
+
+bool IsKeyDown(int key) { return plat::KeyInRange(key) && keyboard.current[key]; }
+
+int GetKeyPressed(void) {
+    if (keyboard.taken >= keyboard.queued) return 0;
+    return keyboard.queue[keyboard.taken++];
+}
+
+bool IsGamepadAvailable(int gamepad) { return plat::GamepadIn(gamepad); }
+
+bool IsGamepadButtonPressed(int gamepad, int button) {
+    if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::kButtonCount) return false;
+    return gamepads[gamepad].current[button] && !gamepads[gamepad].previous[button];
+}
+
+bool IsGamepadButtonDown(int gamepad, int button) {
+    if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::kButtonCount) return false;
+    return gamepads[gamepad].current[button];
+}
+
+int GetGamepadButtonPressed(void) { return plat::lastGamepadButton; }
+
+float GetGamepadAxisMovement(int gamepad, int axis) {
+    if (!plat::GamepadIn(gamepad) || axis < 0 || axis >= plat::kAxisCount) return 0.0f;
+    const float value = gamepads[gamepad].axes[axis];
+    return (value > plat::kAxisDeadZone || value < -plat::kAxisDeadZone) ? value : 0.0f;
+}
+
+}  // extern "C"

@@ -1,0 +1,41 @@
+// TraceLog: one line per message on standard output, INFO and above.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "raylib.h"
+
+namespace {
+
+constexpr int kMessageCapacity = 256;
+// Room kept for the level word and the line end: longer format texts are cut.
+constexpr size_t kFormatLimit = kMessageCapacity - 12;
+
+const char *LevelWord(int logLevel) {
+    switch (logLevel) {
+        case LOG_TRACE: return "TRACE: ";
+        case LOG_DEBUG: return "DEBUG: ";
+        case LOG_INFO: return "INFO: ";
+        case LOG_WARNING: return "WARNING: ";
+        case LOG_ERROR: return "ERROR: ";
+        case LOG_FATAL: return "FATAL: ";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+extern "C" void TraceLog(int logLevel, const char *text, ...) {
+    if (logLevel < LOG_INFO || logLevel >= LOG_NONE || text == nullptr) return;
+    char format[kMessageCapacity] = {0};
+    std::strcpy(format, LevelWord(logLevel));
+    std::strncat(format, text, kFormatLimit);
+    std::strcat(format, "\n");
+    va_list args;
+    va_start(args, text);
+    std::vprintf(format, args);
+    va_end(args);
+    std::fflush(stdout);
+    if (logLevel == LOG_FATAL) std::exit(EXIT_FAILURE);
+}

@@ -1,0 +1,227 @@
+#include "render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace plat {
+namespace {
+
+// The canvas and every texture share one pixel layout, so SDL's blitters
+// take their fast paths.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr double kPixelLimit = 1 << 24;
+
+struct Canvas {
+    SDL_Surface *surface = nullptr;
+    SDL_Renderer *renderer = nullptr;
+};
+
+Canvas canvas;
+std::unordered_map<unsigned int, SDL_Texture *> textures;
+unsigned int nextTextureId = 1;
+
+Canvas NewCanvas(int width, int height) {
+    Canvas made;
+    made.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
+    if (made.surface == nullptr) return made;
+    SDL_SetSurfaceBlendMode(made.surface, SDL_BLENDMODE_NONE);
+    made.renderer = SDL_CreateSoftwareRenderer(made.surface);
+    if (made.renderer == nullptr) {
+        SDL_FreeSurface(made.surface);
+        made.surface = nullptr;
+        return made;
+    }
+    SDL_SetRenderDrawBlendMode(made.renderer, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+void FreeCanvas(Canvas &old) {
+    if (old.renderer != nullptr) SDL_DestroyRenderer(old.renderer);  // also frees its textures
+    if (old.surface != nullptr) SDL_FreeSurface(old.surface);
+    old = Canvas{};
+}
+
+SDL_Texture *NewTexture(SDL_Renderer *renderer, int width, int height) {
+    SDL_Texture *texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+// Moves a texture's pixels onto a texture of another renderer.
+SDL_Texture *MoveTexture(SDL_Texture *old, SDL_Renderer *renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(old, nullptr, nullptr, &width, &height);
+    SDL_Texture *moved = NewTexture(renderer, width, height);
+    void *pixels = nullptr;
+    int pitch = 0;
+    if (moved != nullptr && SDL_LockTexture(old, nullptr, &pixels, &pitch) == 0) {
+        SDL_UpdateTexture(moved, nullptr, pixels, pitch);
+        SDL_UnlockTexture(old);
+    }
+    return moved;
+}
+
+SDL_RendererFlip FlipOf(bool flipX, bool flipY) {
+    int flip = SDL_FLIP_NONE;
+    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (flipY) flip |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+int EdgePixel(double edge) {
+    return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -kPixelLimit, kPixelLimit));
+}
+
+}  // namespace
+
+PixelSpan CoveredPixels(float start, float length) {
+    if (std::isnan(start) || std::isnan(length)) return {0, 0};
+    const double first = start;
+    return {EdgePixel(first), EdgePixel(first + length)};
+}
+
+bool CreateCanvas(int width, int height) {
+    canvas = NewCanvas(width, height);
+    return canvas.renderer != nullptr;
+}
+
+void ResizeCanvas(int width, int height) {
+    if (canvas.surface == nullptr || (canvas.surface->w == width && canvas.surface->h == height)) return;
+    Canvas resized = NewCanvas(width, height);
+    if (resized.renderer == nullptr) return;
+    for (auto &entry : textures) entry.second = MoveTexture(entry.second, resized.renderer);
+    FreeCanvas(canvas);
+    canvas = resized;
+}
+
+void DestroyCanvas() {
+    textures.clear();
+    FreeCanvas(canvas);
+}
+
+bool CanvasReady() { return canvas.renderer != nullptr; }
+int CanvasWidth() { return canvas.surface != nullptr ? canvas.surface->w : 0; }
+int CanvasHeight() { return canvas.surface != nullptr ? canvas.surface->h : 0; }
+
+void ClearCanvas(Color color) {
+    if (canvas.renderer == nullptr) return;
+    SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(canvas.renderer);
+}
+
+void FlushCanvas() {
+    if (canvas.renderer != nullptr) SDL_RenderFlush(canvas.renderer);
+}
+
+void PresentCanvas(SDL_Window *window) {
+    if (window == nullptr || canvas.surface == nullptr) return;
+    FlushCanvas();
+    SDL_Surface *target = SDL_GetWindowSurface(window);
+    if (target == nullptr) return;
+    if (target->w == canvas.surface->w && target->h == canvas.surface->h) {
+        SDL_BlitSurface(canvas.surface, nullptr, target, nullptr);
+    } else {
+        SDL_BlitScaled(canvas.surface, nullptr, target, nullptr);
+    }
+    SDL_UpdateWindowSurface(window);
+}
+
+unsigned char *ReadCanvasRGBA() {
+    if (canvas.surface == nullptr) return nullptr;
+    FlushCanvas();
+    const int width = canvas.surface->w;
+    const int height = canvas.surface->h;
+    auto *rgba = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(width) * height * 4));
+    if (rgba == nullptr) return nullptr;
+    SDL_ConvertPixels(width, height, kPixelFormat, canvas.surface->pixels, canvas.surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, rgba, width * 4);
+    for (size_t i = 3; i < static_cast<size_t>(width) * height * 4; i += 4) rgba[i] = 255;
+    return rgba;
+}
+
+unsigned int CreateTexture(const unsigned char *rgba, int width, int height) {
+    if (canvas.renderer == nullptr) return 0;
+    SDL_Texture *texture = NewTexture(canvas.renderer, width, height);
+    if (texture == nullptr) return 0;
+    void *pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return 0;
+    }
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kPixelFormat, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    const unsigned int id = nextTextureId++;
+    textures[id] = texture;
+    return id;
+}
+
+SDL_Texture *FindTexture(unsigned int id) {
+    auto found = textures.find(id);
+    return found != textures.end() ? found->second : nullptr;
+}
+
+bool DestroyTexture(unsigned int id) {
+    auto found = textures.find(id);
+    if (found == textures.end()) return false;
+    SDL_DestroyTexture(found->second);
+    textures.erase(found);
+    return true;
+}
+
+void DestroyAllTextures() {
+    for (auto &entry : textures) SDL_DestroyTexture(entry.second);
+    textures.clear();
+}
+
+void FillRectangle(Rectangle rec, Color color) {
+    if (canvas.renderer == nullptr || color.a == 0) return;
+    if ((rec.width < 0) != (rec.height < 0)) return;
+    if (rec.width < 0) rec = {rec.x + rec.width, rec.y + rec.height, -rec.width, -rec.height};
+    const PixelSpan xs = CoveredPixels(rec.x, rec.width);
+    const PixelSpan ys = CoveredPixels(rec.y, rec.height);
+    if (xs.end <= xs.begin || ys.end <= ys.begin) return;
+    const SDL_Rect pixels{xs.begin, ys.begin, xs.end - xs.begin, ys.end - ys.begin};
+    SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(canvas.renderer, &pixels);
+}
+
+void FillQuad(const Vector2 corners[4], Color color) {
+    if (canvas.renderer == nullptr || color.a == 0) return;
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, {color.r, color.g, color.b, color.a}, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(canvas.renderer, nullptr, vertices, 4, indices, 6);
+}
+
+void CopyTexture(const TextureDraw &draw) {
+    if (canvas.renderer == nullptr || draw.tint.a == 0) return;
+    SDL_SetTextureColorMod(draw.texture, draw.tint.r, draw.tint.g, draw.tint.b);
+    SDL_SetTextureAlphaMod(draw.texture, draw.tint.a);
+    const SDL_RendererFlip flip = FlipOf(draw.flipX, draw.flipY);
+    if (draw.rotation != 0.0f) {
+        const SDL_FRect dest{draw.dest.x, draw.dest.y, draw.dest.width, draw.dest.height};
+        const SDL_FPoint centre{draw.pivot.x - draw.dest.x, draw.pivot.y - draw.dest.y};
+        SDL_RenderCopyExF(canvas.renderer, draw.texture, &draw.source, &dest, draw.rotation, &centre, flip);
+        return;
+    }
+    const PixelSpan xs = CoveredPixels(draw.dest.x, draw.dest.width);
+    const PixelSpan ys = CoveredPixels(draw.dest.y, draw.dest.height);
+    if (xs.end <= xs.begin || ys.end <= ys.begin) return;
+    if (xs.end <= 0 || ys.end <= 0 || xs.begin >= CanvasWidth() || ys.begin >= CanvasHeight()) return;
+    const SDL_Rect dest{xs.begin, ys.begin, xs.end - xs.begin, ys.end - ys.begin};
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(canvas.renderer, draw.texture, &draw.source, &dest);
+    } else {
+        SDL_RenderCopyEx(canvas.renderer, draw.texture, &draw.source, &dest, 0.0, nullptr, flip);
+    }
+}
+
+}  // namespace plat

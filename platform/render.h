@@ -1,0 +1,63 @@
+// The offscreen canvas every frame is drawn into, with SDL's software
+// renderer, and the registry of textures that live on it. A real window and a
+// headless run draw the same pixels; the window only receives a copy.
+#ifndef KALVORA_PLATFORM_RENDER_H
+#define KALVORA_PLATFORM_RENDER_H
+
+#include <SDL.h>
+
+#include "raylib.h"
+
+namespace plat {
+
+// Integer pixel span [begin, end) covered by the float interval
+// [start, start + length): the pixels whose centres lie inside it.
+struct PixelSpan {
+    int begin;
+    int end;
+};
+PixelSpan CoveredPixels(float start, float length);
+
+// The canvas: created by InitWindow, resized with the framebuffer.
+bool CreateCanvas(int width, int height);
+void ResizeCanvas(int width, int height);
+void DestroyCanvas();
+bool CanvasReady();
+int CanvasWidth();
+int CanvasHeight();
+void ClearCanvas(Color color);
+void FlushCanvas();
+// Copies the canvas to the window surface, stretched when the two differ.
+void PresentCanvas(SDL_Window *window);
+// The canvas as tightly packed RGBA bytes with alpha forced to 255 (the
+// caller frees them with free()).
+unsigned char *ReadCanvasRGBA();
+
+// Textures: ids start at 1 and are never reused.
+unsigned int CreateTexture(const unsigned char *rgba, int width, int height);
+SDL_Texture *FindTexture(unsigned int id);
+bool DestroyTexture(unsigned int id);
+void DestroyAllTextures();
+
+// Filled shapes, alpha blended. A rectangle with exactly one negative
+// dimension is culled, as a wrongly wound quad would be.
+void FillRectangle(Rectangle rec, Color color);
+void FillQuad(const Vector2 corners[4], Color color);
+
+// A texture region drawn into `dest` (a non-negative rectangle), mirrored
+// as asked, rotated by `rotation` degrees about `pivot`, tinted.
+struct TextureDraw {
+    SDL_Texture *texture;
+    SDL_Rect source;
+    Rectangle dest;
+    bool flipX;
+    bool flipY;
+    float rotation;
+    Vector2 pivot;
+    Color tint;
+};
+void CopyTexture(const TextureDraw &draw);
+
+}  // namespace plat
+
+#endif  // KALVORA_PLATFORM_RENDER_H

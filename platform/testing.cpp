@@ -1,0 +1,164 @@
+// Test control: drives the real event path with synthetic SDL events and
+// SDL's virtual joysticks.
+#include "testing.h"
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "core.h"
+#include "keymap.h"
+#include "render.h"
+
+namespace testing_control {
+namespace {
+
+constexpr int kGamepadCount = 4;
+
+// SDL's button for each raylib button (-1: none; 10 and 12 are triggers).
+constexpr int kSdlButton[] = {
+    -1,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    -1,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    -1,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+};
+
+struct VirtualPad {
+    int deviceIndex = -1;
+    SDL_Joystick *handle = nullptr;  // our own handle, for setting inputs
+};
+
+std::set<int> keysDown;
+VirtualPad pads[kGamepadCount];
+
+bool PadSlotValid(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount; }
+
+Sint16 RawStick(float value) {
+    return static_cast<Sint16>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, value)) * 32767.0f));
+}
+
+// SDL stretches a virtual trigger axis (-32768..32767) onto 0..32767, which
+// the layer reports as -1..1.
+Sint16 RawTrigger(float value) {
+    const double clamped = std::fmax(-1.0, std::fmin(1.0, static_cast<double>(value)));
+    return static_cast<Sint16>(std::lround(clamped * 32767.5 - 0.5));
+}
+
+}  // namespace
+
+void SetFixedFrameTime(float seconds) { plat::OverrideFrameTime(seconds); }
+
+void SetKey(int key, bool down) {
+    const SDL_Scancode scancode = plat::ScancodeFromKeyCode(key);
+    if (scancode == SDL_SCANCODE_UNKNOWN || SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    const bool wasDown = keysDown.count(key) != 0;
+    if (!down && !wasDown) return;
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = plat::Window() != nullptr ? SDL_GetWindowID(plat::Window()) : 0;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = (down && wasDown) ? 1 : 0;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    SDL_PushEvent(&event);
+    if (down) {
+        keysDown.insert(key);
+    } else {
+        keysDown.erase(key);
+    }
+}
+
+void ConnectGamepad(int gamepad) {
+    if (!PadSlotValid(gamepad) || pads[gamepad].handle != nullptr || SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return;
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "KALVORA test gamepad";
+    const int deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+    if (deviceIndex < 0) return;
+    pads[gamepad].deviceIndex = deviceIndex;
+    pads[gamepad].handle = SDL_JoystickOpen(deviceIndex);
+    plat::ReserveGamepadSlot(SDL_JoystickGetDeviceInstanceID(deviceIndex), gamepad);
+    SetGamepadAxis(gamepad, GAMEPAD_AXIS_LEFT_TRIGGER, -1.0f);
+    SetGamepadAxis(gamepad, GAMEPAD_AXIS_RIGHT_TRIGGER, -1.0f);
+}
+
+void DisconnectGamepad(int gamepad) {
+    if (!PadSlotValid(gamepad) || pads[gamepad].handle == nullptr) return;
+    const SDL_JoystickID instance = SDL_JoystickInstanceID(pads[gamepad].handle);
+    SDL_JoystickClose(pads[gamepad].handle);
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (SDL_JoystickGetDeviceInstanceID(index) == instance) SDL_JoystickDetachVirtual(index);
+    }
+    pads[gamepad] = VirtualPad{};
+}
+
+void SetGamepadButton(int gamepad, int button, bool down) {
+    if (!PadSlotValid(gamepad) || pads[gamepad].handle == nullptr) return;
+    if (button == GAMEPAD_BUTTON_LEFT_TRIGGER_2 || button == GAMEPAD_BUTTON_RIGHT_TRIGGER_2) {
+        const int axis = button == GAMEPAD_BUTTON_LEFT_TRIGGER_2 ? GAMEPAD_AXIS_LEFT_TRIGGER : GAMEPAD_AXIS_RIGHT_TRIGGER;
+        SetGamepadAxis(gamepad, axis, down ? 1.0f : -1.0f);
+        return;
+    }
+    if (button < 0 || button >= static_cast<int>(sizeof(kSdlButton) / sizeof(kSdlButton[0])) || kSdlButton[button] < 0) {
+        return;
+    }
+    SDL_JoystickSetVirtualButton(pads[gamepad].handle, kSdlButton[button], down ? 1 : 0);
+}
+
+void SetGamepadAxis(int gamepad, int axis, float value) {
+    if (!PadSlotValid(gamepad) || pads[gamepad].handle == nullptr || axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return;
+    const bool trigger = axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER;
+    SDL_JoystickSetVirtualAxis(pads[gamepad].handle, axis, trigger ? RawTrigger(value) : RawStick(value));
+}
+
+void RequestClose() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || plat::Window() == nullptr) return;
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = SDL_GetWindowID(plat::Window());
+    SDL_PushEvent(&event);
+}
+
+void SetMonitorSize(int width, int height) { plat::OverrideMonitorSize(width, height); }
+
+Image GetLastFrame() {
+    unsigned char *rgba = plat::ReadCanvasRGBA();
+    if (rgba == nullptr) return Image{};
+    return Image{rgba, plat::CanvasWidth(), plat::CanvasHeight(), 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+Vector2 GetWindowPosition() {
+    int x = 0;
+    int y = 0;
+    if (plat::Window() != nullptr) SDL_GetWindowPosition(plat::Window(), &x, &y);
+    return Vector2{static_cast<float>(x), static_cast<float>(y)};
+}
+
+void ShutdownWindow() {
+    for (int gamepad = 0; gamepad < kGamepadCount; ++gamepad) DisconnectGamepad(gamepad);
+    keysDown.clear();
+    plat::CloseWindowAndReset();
+}
+
+}  // namespace testing_control

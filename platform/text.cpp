@@ -1,0 +1,301 @@
+// Fonts rasterised with stb_truetype, and raylib's rules for measuring and
+// drawing text with them.
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core.h"
+#include "render.h"
+
+namespace plat {
+namespace {
+
+constexpr int kFontSize = 32;
+constexpr int kFirstCodepoint = 32;
+constexpr int kGlyphCount = 95;  // ' ' to '~'
+constexpr int kGlyphPadding = 4;
+constexpr int kMissingGlyphIndex = 63;  // a codepoint the font lacks draws as glyph 63
+constexpr int kAtlasWidth = 512;
+constexpr int kReplacementCodepoint = '?';
+
+Font defaultFont{};
+
+// Places glyph images in rows, `padding` pixels around each, and returns
+// the atlas texture: white, with alpha = coverage.
+Texture2D BuildAtlas(const GlyphInfo *glyphs, Rectangle *recs, int count, int padding) {
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (int i = 0; i < count; ++i) {
+        const Image &image = glyphs[i].image;
+        if (x + image.width + 2 * padding > kAtlasWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        recs[i] = Rectangle{static_cast<float>(x + padding), static_cast<float>(y + padding),
+                            static_cast<float>(image.width), static_cast<float>(image.height)};
+        x += image.width + 2 * padding;
+        rowHeight = std::max(rowHeight, image.height + 2 * padding);
+    }
+    const int height = std::max(1, y + rowHeight);
+    std::vector<unsigned char> rgba(static_cast<size_t>(kAtlasWidth) * height * 4, 255);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
+    for (int i = 0; i < count; ++i) {
+        const Image &image = glyphs[i].image;
+        const auto *coverage = static_cast<const unsigned char *>(image.data);
+        for (int row = 0; row < image.height; ++row) {
+            for (int column = 0; column < image.width; ++column) {
+                const size_t at = (static_cast<size_t>(recs[i].y) + row) * kAtlasWidth + recs[i].x + column;
+                rgba[at * 4 + 3] = coverage[static_cast<size_t>(row) * image.width + column];
+            }
+        }
+    }
+    return UploadTexture(rgba.data(), kAtlasWidth, height, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
+}
+
+Image GrayImage(unsigned char *data, int width, int height) {
+    return Image{data, width, height, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
+}
+
+void FreeGlyphs(Font &font) {
+    if (font.glyphs != nullptr) {
+        for (int i = 0; i < font.glyphCount; ++i) std::free(font.glyphs[i].image.data);
+    }
+    std::free(font.glyphs);
+    std::free(font.recs);
+    font = Font{};
+}
+
+// Font data is trusted by stb_truetype, so a file whose tables point past
+// its end is refused before stb reads it.
+bool TablesInsideFile(const std::vector<unsigned char> &bytes) {
+    auto read16 = [&](size_t at) { return static_cast<size_t>(bytes[at] << 8 | bytes[at + 1]); };
+    auto read32 = [&](size_t at) { return read16(at) << 16 | read16(at + 2); };
+    if (bytes.size() < 12) return false;
+    const size_t tables = read16(4);
+    if (12 + tables * 16 > bytes.size()) return false;
+    for (size_t t = 0; t < tables; ++t) {
+        const size_t record = 12 + t * 16;
+        if (read32(record + 8) + read32(record + 12) > bytes.size()) return false;
+    }
+    return true;
+}
+
+GlyphInfo RasteriseGlyph(const stbtt_fontinfo &info, float scale, int ascent, int codepoint) {
+    const int index = stbtt_FindGlyphIndex(&info, codepoint);  // 0, the .notdef glyph, when missing
+    GlyphInfo glyph{};
+    glyph.value = codepoint;
+    int width = 0;
+    int height = 0;
+    unsigned char *bitmap = stbtt_GetGlyphBitmap(&info, scale, scale, index, &width, &height, &glyph.offsetX,
+                                                 &glyph.offsetY);
+    int advance = 0;
+    stbtt_GetGlyphHMetrics(&info, index, &advance, nullptr);
+    glyph.advanceX = static_cast<int>(static_cast<float>(advance) * scale);
+    glyph.offsetY += static_cast<int>(static_cast<float>(ascent) * scale);
+    if (codepoint == ' ') {
+        // The space is a blank cell as wide as its advance and a line high.
+        stbtt_FreeBitmap(bitmap, nullptr);
+        width = glyph.advanceX;
+        height = kFontSize;
+        bitmap = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(std::max(width, 1)) * height, 1));
+        glyph.offsetX = 0;
+    }
+    glyph.image = GrayImage(bitmap, bitmap != nullptr ? width : 0, bitmap != nullptr ? height : 0);
+    return glyph;
+}
+
+Font FontFromTrueType(std::vector<unsigned char> &bytes) {
+    stbtt_fontinfo info;
+    if (!TablesInsideFile(bytes) || stbtt_InitFont(&info, bytes.data(), 0) == 0) {
+        TraceLog(LOG_WARNING, "FONT: Failed to process TTF font data");
+        return Font{};
+    }
+    const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(kFontSize));
+    int ascent = 0;
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    Font font{kFontSize, kGlyphCount, kGlyphPadding, Texture2D{}, nullptr, nullptr};
+    font.glyphs = static_cast<GlyphInfo *>(std::calloc(kGlyphCount, sizeof(GlyphInfo)));
+    font.recs = static_cast<Rectangle *>(std::calloc(kGlyphCount, sizeof(Rectangle)));
+    for (int i = 0; i < kGlyphCount; ++i) font.glyphs[i] = RasteriseGlyph(info, scale, ascent, kFirstCodepoint + i);
+    TraceLog(LOG_INFO, "FONT: Data loaded successfully (%i pixel size | %i glyphs)", kFontSize, kGlyphCount);
+    font.texture = BuildAtlas(font.glyphs, font.recs, kGlyphCount, kGlyphPadding);
+    if (font.texture.id == 0) FreeGlyphs(font);
+    return font;
+}
+
+bool IsFontFile(const char *fileName) {
+    const char *dot = std::strrchr(fileName, '.');
+    if (dot == nullptr) return false;
+    std::string extension(dot);
+    for (char &c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".ttf" || extension == ".otf";
+}
+
+// The next codepoint of UTF-8 text and its byte count; a malformed byte
+// reads as one '?'.
+int NextCodepoint(const char *text, int *bytes) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    *bytes = 1;
+    if (s[0] < 0x80) return s[0];
+    int length = 0;
+    int codepoint = 0;
+    if ((s[0] & 0xE0) == 0xC0) {
+        length = 2;
+        codepoint = s[0] & 0x1F;
+    } else if ((s[0] & 0xF0) == 0xE0) {
+        length = 3;
+        codepoint = s[0] & 0x0F;
+    } else if ((s[0] & 0xF8) == 0xF0) {
+        length = 4;
+        codepoint = s[0] & 0x07;
+    } else {
+        return kReplacementCodepoint;
+    }
+    for (int i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return kReplacementCodepoint;
+        codepoint = (codepoint << 6) | (s[i] & 0x3F);
+    }
+    *bytes = length;
+    return codepoint;
+}
+
+int GlyphIndex(const Font &font, int codepoint) {
+    for (int i = 0; i < font.glyphCount; ++i) {
+        if (font.glyphs[i].value == codepoint) return i;
+    }
+    return font.glyphCount > kMissingGlyphIndex ? kMissingGlyphIndex : 0;
+}
+
+// A glyph's advance in font pixels: its advanceX, or for fonts that leave
+// it 0 (the default font), its width.
+float GlyphAdvance(const Font &font, int index, bool withOffset) {
+    const GlyphInfo &glyph = font.glyphs[index];
+    if (glyph.advanceX != 0) return static_cast<float>(glyph.advanceX);
+    return font.recs[index].width + (withOffset ? static_cast<float>(glyph.offsetX) : 0.0f);
+}
+
+void DrawGlyph(const Font &font, SDL_Texture *atlas, int index, Vector2 at, float scale, Color tint) {
+    const Rectangle &rec = font.recs[index];
+    const GlyphInfo &glyph = font.glyphs[index];
+    TextureDraw draw{atlas, {}, {}, false, false, 0.0f, {0, 0}, tint};
+    draw.source = SDL_Rect{static_cast<int>(rec.x), static_cast<int>(rec.y), static_cast<int>(rec.width),
+                           static_cast<int>(rec.height)};
+    draw.dest = Rectangle{at.x + glyph.offsetX * scale, at.y + glyph.offsetY * scale, rec.width * scale,
+                          rec.height * scale};
+    if (draw.source.w > 0 && draw.source.h > 0) CopyTexture(draw);
+}
+
+}  // namespace
+
+void LoadDefaultFont() {
+    Font font{kDefaultGlyphHeight, kGlyphCount, 0, Texture2D{}, nullptr, nullptr};
+    font.glyphs = static_cast<GlyphInfo *>(std::calloc(kGlyphCount, sizeof(GlyphInfo)));
+    font.recs = static_cast<Rectangle *>(std::calloc(kGlyphCount, sizeof(Rectangle)));
+    for (int i = 0; i < kGlyphCount; ++i) {
+        int width = 0;
+        const std::vector<unsigned char> coverage = DefaultGlyphCoverage(kFirstCodepoint + i, &width);
+        auto *pixels = static_cast<unsigned char *>(std::malloc(coverage.size()));
+        std::memcpy(pixels, coverage.data(), coverage.size());
+        font.glyphs[i].value = kFirstCodepoint + i;
+        font.glyphs[i].image = GrayImage(pixels, width, kDefaultGlyphHeight);
+    }
+    font.texture = BuildAtlas(font.glyphs, font.recs, kGlyphCount, 0);
+    if (font.texture.id == 0) {
+        FreeGlyphs(font);
+        return;
+    }
+    defaultFont = font;
+    TraceLog(LOG_INFO, "FONT: Default font loaded successfully (%i glyphs)", kGlyphCount);
+}
+
+void UnloadDefaultFont() {
+    UnloadTexture(defaultFont.texture);
+    FreeGlyphs(defaultFont);
+}
+
+Font DefaultFont() { return defaultFont; }
+
+}  // namespace plat
+
+extern "C" {
+
+Font LoadFont(const char *fileName) {
+    std::vector<unsigned char> bytes;
+    if (!plat::ReadWholeFile(fileName, bytes)) return plat::DefaultFont();
+    Font font{};
+    if (plat::IsFontFile(fileName)) font = plat::FontFromTrueType(bytes);
+    if (font.texture.id == 0) {
+        TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font texture -> Using default font", fileName);
+        return plat::DefaultFont();
+    }
+    TraceLog(LOG_INFO, "FONT: Data loaded successfully (%i pixel size | %i glyphs)", font.baseSize, font.glyphCount);
+    return font;
+}
+
+void UnloadFont(Font font) {
+    if (font.texture.id == 0 || font.texture.id == plat::defaultFont.texture.id) return;
+    UnloadTexture(font.texture);
+    plat::FreeGlyphs(font);
+    TraceLog(LOG_INFO, "FONT: Unloaded font data from RAM and VRAM");
+}
+
+Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing) {
+    if (font.texture.id == 0 || text == nullptr || font.glyphs == nullptr) return Vector2{0.0f, 0.0f};
+    const float scale = fontSize / static_cast<float>(font.baseSize);
+    float lineWidth = 0.0f;
+    float widestLine = 0.0f;
+    int lineGlyphs = 0;
+    int mostGlyphs = 0;
+    float height = static_cast<float>(font.baseSize);
+    for (int at = 0; text[at] != '\0';) {
+        int bytes = 0;
+        const int codepoint = plat::NextCodepoint(text + at, &bytes);
+        at += bytes;
+        ++lineGlyphs;
+        if (codepoint == '\n') {
+            widestLine = std::max(widestLine, lineWidth);
+            lineWidth = 0.0f;
+            lineGlyphs = 0;
+            height += static_cast<float>(font.baseSize) * 1.5f;
+        } else {
+            lineWidth += plat::GlyphAdvance(font, plat::GlyphIndex(font, codepoint), true);
+        }
+        mostGlyphs = std::max(mostGlyphs, lineGlyphs);
+    }
+    widestLine = std::max(widestLine, lineWidth);
+    return Vector2{widestLine * scale + static_cast<float>(mostGlyphs - 1) * spacing, height * scale};
+}
+
+void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint) {
+    if (font.texture.id == 0) font = plat::DefaultFont();
+    SDL_Texture *atlas = plat::FindTexture(font.texture.id);
+    if (atlas == nullptr || text == nullptr || font.glyphs == nullptr) return;
+    const float scale = fontSize / static_cast<float>(font.baseSize);
+    float penX = 0.0f;
+    int penY = 0;
+    for (int at = 0; text[at] != '\0';) {
+        int bytes = 0;
+        const int codepoint = plat::NextCodepoint(text + at, &bytes);
+        at += bytes;
+        if (codepoint == '\n') {
+            penY += static_cast<int>((static_cast<float>(font.baseSize) + font.baseSize / 2.0f) * scale);
+            penX = 0.0f;
+            continue;
+        }
+        const int index = plat::GlyphIndex(font, codepoint);
+        if (codepoint != ' ' && codepoint != '\t') {
+            plat::DrawGlyph(font, atlas, index, Vector2{position.x + penX, position.y + penY}, scale, tint);
+        }
+        penX += plat::GlyphAdvance(font, index, false) * scale + spacing;
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,208 @@
+// Images (CPU pixels) and textures (pixels on the canvas's renderer).
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core.h"
+#include "render.h"
+
+namespace plat {
+namespace {
+
+int FormatForChannels(int channels) {
+    switch (channels) {
+        case 1: return PIXELFORMAT_UNCOMPRESSED_GRAYSCALE;
+        case 2: return PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA;
+        case 3: return PIXELFORMAT_UNCOMPRESSED_R8G8B8;
+        default: return PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    }
+}
+
+int ChannelsOfFormat(int format) {
+    switch (format) {
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return 2;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return 3;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return 4;
+        default: return 0;
+    }
+}
+
+const char *FormatName(int format) {
+    switch (format) {
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return "GRAYSCALE";
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return "GRAY_ALPHA";
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return "R8G8B8";
+        default: return "R8G8B8A8";
+    }
+}
+
+bool HasExtension(const char *fileName, const char *extension) {
+    const char *dot = std::strrchr(fileName, '.');
+    return dot != nullptr && std::strcmp(dot, extension) == 0;
+}
+
+// The image's pixels widened to RGBA: gray becomes r = g = b.
+std::vector<unsigned char> ToRGBA(const Image &image) {
+    const int channels = ChannelsOfFormat(image.format);
+    const size_t count = static_cast<size_t>(image.width) * image.height;
+    const auto *source = static_cast<const unsigned char *>(image.data);
+    std::vector<unsigned char> rgba(count * 4);
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char *pixel = source + i * channels;
+        const bool gray = channels < 3;
+        rgba[i * 4 + 0] = pixel[0];
+        rgba[i * 4 + 1] = gray ? pixel[0] : pixel[1];
+        rgba[i * 4 + 2] = gray ? pixel[0] : pixel[2];
+        rgba[i * 4 + 3] = channels == 2 ? pixel[1] : channels == 4 ? pixel[3] : 255;
+    }
+    return rgba;
+}
+
+// One stretch of a source interval cut at texture edges: [from, to) in
+// source units, found inside one repetition of the texture.
+struct Piece {
+    double from;
+    double to;
+    int texel;  // where `from` lands inside the texture
+};
+
+// Walks [start, start + length) across repetitions of a texture `size`
+// texels long, as REPEAT wrapping samples it.
+template <typename Visit>
+void ForEachPiece(double start, double length, int size, Visit visit) {
+    const double end = start + length;
+    double from = start;
+    while (from < end) {
+        const double period = std::floor(from / size);
+        const double to = std::fmin((period + 1) * size, end);
+        visit(Piece{from - start, to - start, static_cast<int>(std::lround(from - period * size))});
+        from = to;
+    }
+}
+
+// The part of the destination one source piece maps to, mirrored or not.
+void PlacePiece(const Piece &piece, double length, double destLength, bool mirrored, float &at, float &size) {
+    const double scale = destLength / length;
+    const double begin = mirrored ? length - piece.to : piece.from;
+    at = static_cast<float>(begin * scale);
+    size = static_cast<float>((piece.to - piece.from) * scale);
+}
+
+// The texels of one piece, kept inside the texture.
+SDL_Rect SourceRect(const Piece &column, const Piece &row, int width, int height) {
+    const int x = std::clamp(column.texel, 0, width - 1);
+    const int y = std::clamp(row.texel, 0, height - 1);
+    const int w = std::min(static_cast<int>(std::lround(column.to - column.from)), width - x);
+    const int h = std::min(static_cast<int>(std::lround(row.to - row.from)), height - y);
+    return SDL_Rect{x, y, w, h};
+}
+
+constexpr int kMaxPieces = 4096;  // a source far larger than its texture is cut short
+
+}  // namespace
+
+bool ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes) {
+    std::FILE *file = fileName != nullptr ? std::fopen(fileName, "rb") : nullptr;
+    if (file == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName != nullptr ? fileName : "");
+        return false;
+    }
+    bytes.clear();
+    unsigned char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(file);
+    return true;
+}
+
+Texture2D UploadTexture(const unsigned char *rgba, int width, int height, int format) {
+    const unsigned int id = CreateTexture(rgba, width, height);
+    if (id == 0) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture (is the window open?)");
+        return Texture2D{};
+    }
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Texture loaded successfully (%ix%i | %s | 1 mipmaps)", id, width, height,
+             FormatName(format));
+    return Texture2D{id, width, height, 1, format};
+}
+
+}  // namespace plat
+
+extern "C" {
+
+Image LoadImage(const char *fileName) {
+    std::vector<unsigned char> bytes;
+    if (!plat::ReadWholeFile(fileName, bytes)) return Image{};
+    if (!plat::HasExtension(fileName, ".png")) {
+        TraceLog(LOG_WARNING, "IMAGE: Data format not supported");
+        return Image{};
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char *pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                                  &channels, 0);
+    if (pixels == nullptr) {
+        TraceLog(LOG_WARNING, "IMAGE: Failed to load image data");
+        return Image{};
+    }
+    return Image{pixels, width, height, 1, plat::FormatForChannels(channels)};
+}
+
+void UnloadImage(Image image) { stbi_image_free(image.data); }
+
+Texture2D LoadTexture(const char *fileName) {
+    Image image = LoadImage(fileName);
+    if (image.data == nullptr) return Texture2D{};
+    const std::vector<unsigned char> rgba = plat::ToRGBA(image);
+    Texture2D texture = plat::UploadTexture(rgba.data(), image.width, image.height, image.format);
+    UnloadImage(image);
+    return texture;
+}
+
+void UnloadTexture(Texture2D texture) {
+    if (texture.id == 0) return;
+    if (plat::DestroyTexture(texture.id)) {
+        TraceLog(LOG_INFO, "TEXTURE: [ID %u] Unloaded texture data from VRAM (GPU)", texture.id);
+    }
+}
+
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
+    SDL_Texture *sdlTexture = plat::FindTexture(texture.id);
+    if (sdlTexture == nullptr || texture.width < 1 || texture.height < 1) return;
+    if ((dest.width < 0) != (dest.height < 0)) return;  // wound backwards: culled
+    bool flipX = source.width < 0;
+    bool flipY = source.height < 0;
+    // The quad's top-left corner before rotation; both sizes negative spans
+    // the quad the other way, which turns the texture half round.
+    Rectangle quad{dest.x - origin.x, dest.y - origin.y, dest.width, dest.height};
+    if (quad.width < 0) {
+        quad = {quad.x + quad.width, quad.y + quad.height, -quad.width, -quad.height};
+        flipX = !flipX;
+        flipY = !flipY;
+    }
+    const double sourceWidth = std::fabs(source.width);
+    const double sourceHeight = std::fabs(source.height);
+    if (sourceWidth == 0 || sourceHeight == 0 || quad.width == 0 || quad.height == 0) return;
+    int pieces = 0;
+    plat::ForEachPiece(source.y, sourceHeight, texture.height, [&](const plat::Piece &row) {
+        plat::ForEachPiece(source.x, sourceWidth, texture.width, [&](const plat::Piece &column) {
+            if (++pieces > plat::kMaxPieces) return;
+            plat::TextureDraw draw{sdlTexture, {}, {}, flipX, flipY, rotation, {dest.x, dest.y}, tint};
+            draw.source = plat::SourceRect(column, row, texture.width, texture.height);
+            if (draw.source.w < 1 || draw.source.h < 1) return;
+            plat::PlacePiece(column, sourceWidth, quad.width, flipX, draw.dest.x, draw.dest.width);
+            plat::PlacePiece(row, sourceHeight, quad.height, flipY, draw.dest.y, draw.dest.height);
+            draw.dest.x += quad.x;
+            draw.dest.y += quad.y;
+            plat::CopyTexture(draw);
+        });
+    });
+}
+
+}  // extern "C"
