@@ -1,8 +1,8 @@
 """Every image of the asset tree, by its path under the repository root."""
-from sprites import characters, creatures
+from sprites import characters, creatures, mountains, terrain, title, ui
 
 
-FAMILIES = [characters, creatures]
+FAMILIES = [characters, creatures, terrain, mountains, title, ui]
 
 
 def all_images():
