@@ -1,7 +1,9 @@
 """Writing WAV and MP3 files."""
 
 import subprocess
+import tempfile
 import wave
+from pathlib import Path
 
 from . import synth
 
@@ -20,12 +22,14 @@ def write_mp3(path, signal, kbps):
     """Constant bit rate MP3 through lame, reproducible: no tags, no timestamps.
 
     lame's info frame records the encoder delay and padding, so a decoder that
-    honours it returns exactly the samples given here; the music loops rely on it.
+    honours it (gapless decoding) returns exactly the samples given here; the
+    music loops rely on it.
     """
-    channels = 1 if signal.ndim == 1 else signal.shape[0]
-    command = [
-        "lame", "--quiet", "--nohist", "-r", "-s", "44.1", "--bitwidth", "16",
-        "--signed", "--little-endian", "-m", "m" if channels == 1 else "j",
-        "--cbr", "-b", str(kbps), "-q", "2", "--noreplaygain", "-", str(path),
-    ]
-    subprocess.run(command, input=synth.to_pcm16(signal), check=True)
+    mono = signal.ndim == 1
+    with tempfile.TemporaryDirectory() as scratch:
+        source = Path(scratch) / "source.wav"
+        write_wav(source, signal)
+        command = ["lame", "--quiet", "--nohist", "-m", "m" if mono else "j",
+                   "--cbr", "-b", str(kbps), "-q", "2", "--noreplaygain",
+                   str(source), str(path)]
+        subprocess.run(command, check=True)

@@ -1,0 +1,91 @@
+"""The level music: a brisk climb up the ice.
+
+E minor, 132 beats a minute, 24 bars in three sections: a springy theme, a
+staccato answer that lifts into B major, and a broader tune with a pad that
+turns back to the start. Pulse lead with echo, chip arpeggios, a plucked bass
+with a sub octave, and drums.
+"""
+
+from .. import kits
+from ..music import DrumTrack, Echo, Instrument, Song, Track
+from ..notation import arpeggio, bass, chords, harmony, hits, melody, pad, scale_of
+
+CHORDS = chords(
+    "Em:16 | C:16 | G:16 | D:16 | Em:16 | C:16 | Am:16 | B7:16 |"
+    "C:16 | D:16 | G:16 | Em:16 | C:16 | D:16 | B:16 | B7:16 |"
+    "Am:16 | Em:16 | C:16 | G:16 | Am:16 | Em:16 | F:16 | D:16")
+
+THEME = melody(
+    "E5:2 G5:2 B5:4 A5:2 G5:2 F#5:2 G5:2 | E5:6 C5:2 E5:2 G5:2 C6:4 |"
+    "B5:4 A5:2 G5:2 D5:4 G5:2 A5:2 | F#5:8 A5:4 D5:4 |"
+    "E5:2 G5:2 B5:4 E6:2 D6:2 B5:2 G5:2 | C6:6 B5:2 A5:2 G5:2 E5:4 |"
+    "A5:4 C6:2 B5:2 A5:4 E5:4 | D#5:4 F#5:4 A5:4 B5:4 |"
+    "G5:1 r:1 G5:2 E5:2 G5:2 C6:4 B5:2 A5:2 | A5:1 r:1 A5:2 F#5:2 A5:2 D6:4 C6:2 B5:2 |"
+    "B5:4 G5:2 D5:2 B5:4 A5:2 G5:2 | G5:6 F#5:2 E5:8 |"
+    "G5:1 r:1 G5:2 E5:2 G5:2 C6:4 D6:2 E6:2 | F#6:4 E6:2 D6:2 A5:4 D6:2 E6:2 |"
+    "D#6:6 C#6:2 B5:4 F#5:4 | A5:4 B5:2 A5:2 F#5:4 D#5:4 |")
+
+SONG_TUNE = melody(
+    "r:16 | r | r | r | r | r | r | r | r | r | r | r | r | r | r | r |"
+    "C6:8 B5:4 A5:4 | B5:8 G5:4 E5:4 | E5:4 G5:4 C6:4 E6:4 | D6:8 B5:8 |"
+    "A5:4 C6:4 E6:6 D6:2 | B5:6 G5:2 E5:8 | F5:4 A5:4 C6:4 F6:4 |"
+    "F#6:4 E6:2 D6:2 C6:2 A5:2 F#5:2 D5:2")
+
+SECOND = harmony(SONG_TUNE, scale_of("G"))
+
+
+def _bars(pattern, count):
+    return [pattern] * count
+
+
+SILENT = "................"
+ARPS = arpeggio(CHORDS, _bars("0.1.2.1.3.2.1.2.", 8) + _bars("0120.120.1201201", 8)
+                + _bars(SILENT, 8), centre=67)
+PADS = pad(CHORDS, _bars(SILENT, 16) + _bars("X---------------", 8), centre=62)
+BASS_LINE = bass(CHORDS, _bars("R-.RO-.RR-.RO-5-", 8) + _bars("R.RRO.RRR.RRO.5.", 8)
+            + _bars("R---O---R---5---", 7) + ["R-R-O-O-R-R-5-5-"], octave=2)
+
+DRUMS = {
+    "kick": _bars("x.....x.x.......", 8) + _bars("x.....x.x.....x.", 8)
+    + _bars("x.......x.......", 7) + ["x.......x.x.x.x."],
+    "snare": _bars("....x.......x...", 8) + _bars("....x..g....x...", 8)
+    + _bars("....x.......x...", 7) + ["....x...xgx.XxXX"],
+    "hat": _bars("x.x.x.x.x.x.x.x.", 8) + _bars("xxg.xxg.xxg.xxg.", 8)
+    + _bars("x.x.x.x.x.x.x.x.", 7) + [SILENT],
+    "open": _bars(SILENT, 8) + _bars("..............x.", 8) + _bars(SILENT, 8),
+    "crash": ["X..............."] + _bars(SILENT, 7) + ["X..............."]
+    + _bars(SILENT, 7) + ["X..............."] + _bars(SILENT, 7),
+}
+
+LEAD = Instrument("pulse", duty=0.25, detune=(-4.0, 4.0), spread=0.2, attack=0.003, decay=0.25,
+                  sustain=0.6, release=0.06, vibrato=(0.18, 6.0, 0.18), cutoff=6000.0, legato=0.88)
+SINGER = Instrument("pulse", duty=0.5, duty_end=0.3, duty_time=0.5, detune=(-5.0, 5.0),
+                    spread=0.3, attack=0.01, decay=0.5, sustain=0.7, release=0.15,
+                    vibrato=(0.22, 5.5, 0.22), cutoff=4500.0, legato=0.95)
+CHIP_ARP = Instrument("pulse", duty=0.125, attack=0.001, decay=0.1, sustain=0.25, release=0.03,
+                      cutoff=7000.0, legato=0.7)
+PAD = Instrument("saw", detune=(-10.0, 0.0, 10.0), spread=0.8, attack=0.3, decay=1.0,
+                 sustain=0.8, release=0.5, cutoff=1400.0, legato=1.0)
+BASS_VOICE = Instrument("pulse", duty=0.5, sub=0.7, attack=0.002, decay=0.15, sustain=0.5,
+                  release=0.04, cutoff=900.0, pluck=0.05, legato=0.85)
+
+
+def song():
+    return Song(
+        bpm=132, bars=24, reverb_size=0.72,
+        tracks=[
+            Track(LEAD, THEME, gain=0.38, echo=Echo(3, 0.25, 2, pingpong=True), reverb=0.15),
+            Track(SINGER, SONG_TUNE, gain=0.38, echo=Echo(3, 0.25, 2, pingpong=True), reverb=0.3),
+            Track(SINGER, SECOND, gain=0.2, pan=0.35, reverb=0.3),
+            Track(CHIP_ARP, ARPS, gain=0.14, pan=-0.35, reverb=0.15),
+            Track(PAD, PADS, gain=0.09, reverb=0.4),
+            Track(BASS_VOICE, BASS_LINE, gain=0.45),
+        ],
+        drums=[
+            DrumTrack(kits.MODERN["kick"], hits(DRUMS["kick"]), gain=0.75),
+            DrumTrack(kits.MODERN["snare"], hits(DRUMS["snare"]), gain=0.42, reverb=0.25),
+            DrumTrack(kits.MODERN["hat"], hits(DRUMS["hat"]), gain=0.13, pan=0.25),
+            DrumTrack(kits.MODERN["open"], hits(DRUMS["open"]), gain=0.1, pan=0.25),
+            DrumTrack(kits.MODERN["crash"], hits(DRUMS["crash"]), gain=0.2, pan=-0.2, reverb=0.2),
+        ],
+    )
