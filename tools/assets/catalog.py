@@ -1,8 +1,8 @@
 """Every image of the asset tree, by its path under the repository root."""
-from sprites import characters, creatures, mountains, terrain, title, ui
+from sprites import characters, creatures, icons, mountains, terrain, title, ui
 
 
-FAMILIES = [characters, creatures, terrain, mountains, title, ui]
+FAMILIES = [characters, creatures, terrain, mountains, title, ui, icons]
 
 
 def all_images():

@@ -7,6 +7,7 @@ import random
 from art import palette as P
 from art.image import Image
 from font import text
+from sprites import characters
 
 TITLE = "KALVORA"
 BASE = "Assets/Sprites/Titlescreen/"
@@ -279,4 +280,17 @@ def images():
         "Assets/Sprites/press_key.png": press_key(),
         "Assets/Sprites/Zorvik_logo.png": zorvik_logo(),
         "Assets/Sprites/Team_logo.png": team_logo(),
+        "Assets/Sprites/kalvora.png": window_icon(),
     }
+
+
+def window_icon():
+    """32 x 32: the blue climber's hooded face in front of a snowy peak."""
+    img = Image(32, 32)
+    img.disc(16, 16, 16, (70, 120, 210))
+    img.polygon([(0, 30), (16, 4), (32, 30)], (150, 160, 206))
+    img.polygon([(10.5, 13), (16, 4), (21.5, 13), (18, 11), (16, 14), (14, 11)], P.WHITE)
+    look = characters.Look(P.BLUE, P.HAIR_BROWN)
+    head = characters.render(look, characters.STAND, characters.FRAME).crop(1, 0, 14, 13)
+    img.blit(head.scaled(2), 2, 6)
+    return img
