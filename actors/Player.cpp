@@ -1,6 +1,9 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <typeindex>
+#include <typeinfo>
 
 #include "BehaviorUtils.h"
 #include "Block.h"
@@ -25,6 +28,13 @@ bool is_ice(const std::string& name) {
     if (starts_with(name, "Ice")) return true;
     return name.size() >= 17 && name[0] == 'L' && name[1] == 'e' && name[12] == '0' &&
            name.compare(14, 3, "Ice") == 0;
+}
+
+// The behaviour B of an object, or null when it has none.
+template <typename B>
+B* find_script(GameObject& object) {
+    auto found = object.scripts.find(std::type_index(typeid(B)));
+    return found == object.scripts.end() ? nullptr : dynamic_cast<B*>(found->second);
 }
 
 }  // namespace
@@ -98,9 +108,12 @@ void Player::restore_collider() {
     collider->offset = baseColliderOffset;
 }
 
+// Lowered from the base collider, so that state changes while crouching
+// never lower it twice; the feet stay where they are and the height never
+// goes below zero.
 void Player::lower_collider() {
-    collider->size.y -= CROUCH_DROP;
-    collider->offset.y += CROUCH_DROP;
+    collider->size.y = std::max(baseColliderSize.y - CROUCH_DROP, 0.0f);
+    collider->offset.y = baseColliderOffset.y + (baseColliderSize.y - collider->size.y);
 }
 
 float Player::limit_speed(float speed) const {
@@ -291,10 +304,11 @@ void Player::touch_floor(const Collision& c, int dir) {
 }
 
 void Player::take_floor_number(GameObject& floor) {
+    // The arena's floors carry no floor behaviour: the number then stays.
     if (floor.hasSecondTag("Block")) {
-        floorNumber = floor.getComponent<Script, BlockBehavior>().floorNumber;
-    } else {
-        floorNumber = floor.getComponent<Script, FloorBehavior>().floorNumber;
+        if (auto* block = find_script<BlockBehavior>(floor)) floorNumber = block->floorNumber;
+    } else if (auto* piece = find_script<FloorBehavior>(floor)) {
+        floorNumber = piece->floorNumber;
     }
 }
 
@@ -311,7 +325,17 @@ void Player::land_on_floor(const Collision& c, int dir) {
     brokeBlock = false;
     respawnPoint = transform->position;
     respond_y(rigidBody->velocity, c);
-    if (is_ice(c.other->name)) slide_on_ice(dir);
+    if (is_ice(c.other->name)) {
+        slide_on_ice(dir);
+    } else {
+        end_slide_off_ice();
+    }
+}
+
+// Only ice contacts end a slide by themselves; a slide that carries the
+// player off the ice ends at its next landing, or input would stay ignored.
+void Player::end_slide_off_ice() {
+    iceSliding = false;
 }
 
 void Player::brake() {
@@ -347,7 +371,8 @@ void Player::settle(int dir) {
 
 void Player::slide_on_ice(int dir) {
     float& vx = rigidBody->velocity.x;
-    if (vx != 0) iceSpeed = static_cast<int>(vx);
+    // The speed a slide starts from; during the slide it only slows down.
+    if (vx != 0 && !iceSliding) iceSpeed = static_cast<int>(vx);
     if (dir != 0) {
         iceDirection = dir;
         if (iceWalkFrames < 100) ++iceWalkFrames;
@@ -364,7 +389,10 @@ void Player::slide_on_ice(int dir) {
     iceSpeed -= iceDirection * step;
     (*animator)[twin("Brake")];
     transform->position.x += iceSpeed * GetFrameTime();
-    vx += iceSpeed;
+    // The slide's velocity is its speed. A standing contact has already set
+    // it to 0, but a crouching, stunned or braking one has not, and adding to
+    // it would pile speed up that the next slide would start from.
+    vx = static_cast<float>(iceSpeed);
     if ((iceSpeed < 25 && iceDirection == 1) || (iceSpeed > -25 && iceDirection == -1)) {
         iceWalkFrames = 0;
         iceSliding = false;
@@ -381,15 +409,22 @@ void Player::touch_hole(const Collision& c) {
 void Player::touch_wall(const Collision& c) {
     Vector2& velocity = rigidBody->velocity;
     respond(velocity, c);
-    if (c.normal.y != 0 && !grounded && !wallBounced) {
+    // Dropping onto a wall's top without sideways speed leaves nothing to
+    // bounce; taking input away there would strand the player for good,
+    // since only a floor landing gives it back.
+    const bool nothingToBounce = c.normal.y < 0 && velocity.x == 0;
+    if (c.normal.y != 0 && !grounded && !wallBounced && !nothingToBounce) {
         wallBounced = true;
         velocity.x = -velocity.x;
         face(velocity.x);
     }
-    if (c.normal.x != 0) velocity.x = -velocity.x;
+    // The bounce off a wall's side points away from it: right against the
+    // wall the push and a plain reversal would point back into it.
+    if (c.normal.x != 0) velocity.x = std::copysign(velocity.x, c.normal.x);
 }
 
 void Player::stand_on_platform(int dir) {
+    end_slide_off_ice();
     grounded = true;
     brokeBlock = false;
     airborne = false;

@@ -103,6 +103,7 @@ private:
     void brake();
     void settle(int dir);
     void slide_on_ice(int dir);
+    void end_slide_off_ice();
     void touch_hole(const Collision& c);
     void touch_wall(const Collision& c);
     void stand_on_platform(int dir);
