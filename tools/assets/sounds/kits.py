@@ -1,5 +1,7 @@
 """Drum kits: each drum is a one-shot made of synth layers."""
 
+from .music import DrumTrack
+from .notation import hits
 from .voice import Layer, Shot
 
 # An old console's drums: a 4-bit stepped triangle thump and shift-register noise,
@@ -38,3 +40,9 @@ MODERN = {
     "tom": Shot([Layer("sine", (190.0, 105.0), 0.32, decay=0.12),
                  Layer("noise", (20000.0, 20000.0), 0.02, decay=0.005, gain=0.2)]),
 }
+
+
+def drum_tracks(kit, grids, mix):
+    """One track per drum named in `mix`, which maps a drum to (gain, pan, reverb send)."""
+    return [DrumTrack(kit[name], hits(grids[name]), gain, pan, reverb)
+            for name, (gain, pan, reverb) in mix.items()]

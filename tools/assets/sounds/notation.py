@@ -188,36 +188,17 @@ def hits(grid_bars, bar_steps=BAR_STEPS):
             for step, _, symbol in _grid_runs(grid_bars, bar_steps)]
 
 
-def harmony(events, key_pitch_classes, degrees=-2):
-    """A second line `degrees` scale steps away from a melody (a third below by default).
-
-    A note outside the scale is moved a minor third instead.
-    """
-    scale = sorted(key_pitch_classes)
+def harmony(events, progression, min_gap=3):
+    """A second voice under a melody: for each note, the highest tone of the
+    chord sounding then that lies at least `min_gap` semitones below it."""
     out = []
     for event in events:
+        chord = chord_at(progression, event.step)
+        tones = [chord.root + interval for interval in chord.shape]
         moved = []
         for pitch in event.pitches:
-            if pitch % 12 not in scale:
-                moved.append(pitch + (3 if degrees > 0 else -3))
-                continue
-            octave, index = divmod(scale.index(pitch % 12) + degrees, len(scale))
-            moved.append(12 * (pitch // 12 + octave) + scale[index])
+            candidates = [t + 12 * octave for t in tones for octave in range(-1, 11)
+                          if t + 12 * octave <= pitch - min_gap]
+            moved.append(max(candidates))
         out.append(Event(event.step, event.length, tuple(moved), event.glide, event.velocity))
     return out
-
-
-def shifted(events, steps):
-    return [Event(e.step + steps, e.length, e.pitches, e.glide, e.velocity) for e in events]
-
-
-def scale_of(tonic, mode="major"):
-    steps = {"major": (0, 2, 4, 5, 7, 9, 11), "minor": (0, 2, 3, 5, 7, 8, 10)}[mode]
-    root = _PITCH_CLASSES[tonic[0]] + {"#": 1, "b": -1}.get(tonic[1:], 0)
-    return tuple((root + s) % 12 for s in steps)
-
-
-def total_steps(text, bar_steps=BAR_STEPS):
-    tokens = _tokens(text, bar_steps)
-    last = tokens[-1]
-    return last[0] + last[1]

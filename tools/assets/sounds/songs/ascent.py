@@ -7,8 +7,8 @@ with a sub octave, and drums.
 """
 
 from .. import kits
-from ..music import DrumTrack, Echo, Instrument, Song, Track
-from ..notation import arpeggio, bass, chords, harmony, hits, melody, pad, scale_of
+from ..music import Echo, Instrument, Song, Track
+from ..notation import arpeggio, bass, chords, harmony, melody, pad
 
 CHORDS = chords(
     "Em:16 | C:16 | G:16 | D:16 | Em:16 | C:16 | Am:16 | B7:16 |"
@@ -31,30 +31,26 @@ SONG_TUNE = melody(
     "A5:4 C6:4 E6:6 D6:2 | B5:6 G5:2 E5:8 | F5:4 A5:4 C6:4 F6:4 |"
     "F#6:4 E6:2 D6:2 C6:2 A5:2 F#5:2 D5:2")
 
-SECOND = harmony(SONG_TUNE, scale_of("G"))
-
-
-def _bars(pattern, count):
-    return [pattern] * count
+SECOND = harmony(SONG_TUNE, CHORDS)
 
 
 SILENT = "................"
-ARPS = arpeggio(CHORDS, _bars("0.1.2.1.3.2.1.2.", 8) + _bars("0120.120.1201201", 8)
-                + _bars(SILENT, 8), centre=67)
-PADS = pad(CHORDS, _bars(SILENT, 16) + _bars("X---------------", 8), centre=62)
-BASS_LINE = bass(CHORDS, _bars("R-.RO-.RR-.RO-5-", 8) + _bars("R.RRO.RRR.RRO.5.", 8)
-            + _bars("R---O---R---5---", 7) + ["R-R-O-O-R-R-5-5-"], octave=2)
+ARPS = arpeggio(CHORDS, ["0.1.2.1.3.2.1.2."] * 8 + ["0120.120.1201201"] * 8
+                + [SILENT] * 8, centre=67)
+PADS = pad(CHORDS, [SILENT] * 16 + ["X---------------"] * 8, centre=62)
+BASS_LINE = bass(CHORDS, ["R-.RO-.RR-.RO-5-"] * 8 + ["R.RRO.RRR.RRO.5."] * 8
+            + ["R---O---R---5---"] * 7 + ["R-R-O-O-R-R-5-5-"], octave=2)
 
 DRUMS = {
-    "kick": _bars("x.....x.x.......", 8) + _bars("x.....x.x.....x.", 8)
-    + _bars("x.......x.......", 7) + ["x.......x.x.x.x."],
-    "snare": _bars("....x.......x...", 8) + _bars("....x..g....x...", 8)
-    + _bars("....x.......x...", 7) + ["....x...xgx.XxXX"],
-    "hat": _bars("x.x.x.x.x.x.x.x.", 8) + _bars("xxg.xxg.xxg.xxg.", 8)
-    + _bars("x.x.x.x.x.x.x.x.", 7) + [SILENT],
-    "open": _bars(SILENT, 8) + _bars("..............x.", 8) + _bars(SILENT, 8),
-    "crash": ["X..............."] + _bars(SILENT, 7) + ["X..............."]
-    + _bars(SILENT, 7) + ["X..............."] + _bars(SILENT, 7),
+    "kick": ["x.....x.x......."] * 8 + ["x.....x.x.....x."] * 8
+    + ["x.......x......."] * 7 + ["x.......x.x.x.x."],
+    "snare": ["....x.......x..."] * 8 + ["....x..g....x..."] * 8
+    + ["....x.......x..."] * 7 + ["....x...xgx.XxXX"],
+    "hat": ["x.x.x.x.x.x.x.x."] * 8 + ["xxg.xxg.xxg.xxg."] * 8
+    + ["x.x.x.x.x.x.x.x."] * 7 + [SILENT],
+    "open": [SILENT] * 8 + ["..............x."] * 8 + [SILENT] * 8,
+    "crash": ["X..............."] + [SILENT] * 7 + ["X..............."]
+    + [SILENT] * 7 + ["X..............."] + [SILENT] * 7,
 }
 
 LEAD = Instrument("pulse", duty=0.25, detune=(-4.0, 4.0), spread=0.2, attack=0.003, decay=0.25,
@@ -77,15 +73,15 @@ def song():
             Track(LEAD, THEME, gain=0.38, echo=Echo(3, 0.25, 2, pingpong=True), reverb=0.15),
             Track(SINGER, SONG_TUNE, gain=0.38, echo=Echo(3, 0.25, 2, pingpong=True), reverb=0.3),
             Track(SINGER, SECOND, gain=0.2, pan=0.35, reverb=0.3),
-            Track(CHIP_ARP, ARPS, gain=0.14, pan=-0.35, reverb=0.15),
+            Track(CHIP_ARP, ARPS, gain=0.2, pan=-0.35, reverb=0.15),
             Track(PAD, PADS, gain=0.09, reverb=0.4),
             Track(BASS_VOICE, BASS_LINE, gain=0.45),
         ],
-        drums=[
-            DrumTrack(kits.MODERN["kick"], hits(DRUMS["kick"]), gain=0.75),
-            DrumTrack(kits.MODERN["snare"], hits(DRUMS["snare"]), gain=0.42, reverb=0.25),
-            DrumTrack(kits.MODERN["hat"], hits(DRUMS["hat"]), gain=0.13, pan=0.25),
-            DrumTrack(kits.MODERN["open"], hits(DRUMS["open"]), gain=0.1, pan=0.25),
-            DrumTrack(kits.MODERN["crash"], hits(DRUMS["crash"]), gain=0.2, pan=-0.2, reverb=0.2),
-        ],
+        drums=kits.drum_tracks(kits.MODERN, DRUMS, {
+            "kick": (0.75, 0.0, 0.0),
+            "snare": (0.52, 0.0, 0.25),
+            "hat": (0.2, 0.25, 0.0),
+            "open": (0.1, 0.25, 0.0),
+            "crash": (0.2, -0.2, 0.2),
+        }),
     )

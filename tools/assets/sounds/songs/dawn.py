@@ -6,8 +6,8 @@ ping-pong arpeggios, a soft pulse lead with vibrato and reverb.
 """
 
 from .. import kits
-from ..music import DrumTrack, Echo, Instrument, Song, Track
-from ..notation import arpeggio, bass, chords, hits, melody, pad
+from ..music import Echo, Instrument, Song, Track
+from ..notation import arpeggio, bass, chords, melody, pad
 
 CHORDS = chords(
     "Dm:16 | Bbmaj7:16 | Gm7:16 | Asus4:8 A:8 |"
@@ -28,27 +28,23 @@ LEAD = melody(
 BELL = melody("A5:8 D6:8 | A5:8 F5:8 | Bb5:8 F5:8 | E5:8 C#5:8 |")
 
 
-def _bars(pattern, count):
-    return [pattern] * count
-
-
-ARPS = arpeggio(CHORDS, _bars("0.1.2.3.0.1.2.3.", 4) + _bars("0121312101213121", 8)
-                + _bars("0123012301230123", 8), centre=62)
-PADS = pad(CHORDS, _bars("X-------X-------", 3) + ["X-------X-------"]
-           + _bars("X---------------", 16), centre=60)
-BASS = bass(CHORDS, _bars("R---------------", 3) + ["R-------R-------"]
-            + _bars("R-----R-R-----5-", 8)
-            + _bars("R-.R-.R-R-.R-.R-", 7) + ["R-.R-.R-R-5-O-5-"], octave=2)
+ARPS = arpeggio(CHORDS, ["0.1.2.3.0.1.2.3."] * 4 + ["0121312101213121"] * 8
+                + ["0123012301230123"] * 8, centre=62)
+PADS = pad(CHORDS, ["X-------X-------"] * 3 + ["X-------X-------"]
+           + ["X---------------"] * 16, centre=60)
+BASS = bass(CHORDS, ["R---------------"] * 3 + ["R-------R-------"]
+            + ["R-----R-R-----5-"] * 8
+            + ["R-.R-.R-R-.R-.R-"] * 7 + ["R-.R-.R-R-5-O-5-"], octave=2)
 
 SILENT = "................"
 DRUMS = {
-    "kick": _bars(SILENT, 3) + ["x.......x...x.x."] + _bars("x.........x.....", 8)
-    + _bars("x.....x...x.....", 8),
-    "snare": _bars(SILENT, 3) + ["........x.x.xxXX"] + _bars("....x.......x...", 16),
-    "hat": _bars(SILENT, 4) + _bars("x.g.x.g.x.g.x.g.", 8) + _bars("xgxgxgxgxgxgxgxg", 8),
-    "open": _bars(SILENT, 2) + _bars("..g...g...g...x.", 2) + _bars(SILENT, 15) + ["..............x."],
-    "crash": _bars(SILENT, 4) + ["X..............."] + _bars(SILENT, 7)
-    + ["X..............."] + _bars(SILENT, 7),
+    "kick": [SILENT] * 3 + ["x.......x...x.x."] + ["x.........x....."] * 8
+    + ["x.....x...x....."] * 8,
+    "snare": [SILENT] * 3 + ["........x.x.xxXX"] + ["....x.......x..."] * 16,
+    "hat": [SILENT] * 4 + ["x.g.x.g.x.g.x.g."] * 8 + ["xgxgxgxgxgxgxgxg"] * 8,
+    "open": [SILENT] * 2 + ["..g...g...g...x."] * 2 + [SILENT] * 15 + ["..............x."],
+    "crash": [SILENT] * 4 + ["X..............."] + [SILENT] * 7
+    + ["X..............."] + [SILENT] * 7,
 }
 
 LEAD_VOICE = Instrument("pulse", duty=0.5, duty_end=0.35, duty_time=0.4, detune=(-6.0, 6.0),
@@ -75,11 +71,11 @@ def song():
             Track(PAD_VOICE, PADS, gain=0.1, reverb=0.4),
             Track(BASS_VOICE, BASS, gain=0.42),
         ],
-        drums=[
-            DrumTrack(kits.MODERN["kick"], hits(DRUMS["kick"]), gain=0.75),
-            DrumTrack(kits.MODERN["snare"], hits(DRUMS["snare"]), gain=0.4, reverb=0.4),
-            DrumTrack(kits.MODERN["hat"], hits(DRUMS["hat"]), gain=0.12, pan=0.3),
-            DrumTrack(kits.MODERN["open"], hits(DRUMS["open"]), gain=0.1, pan=0.3),
-            DrumTrack(kits.MODERN["crash"], hits(DRUMS["crash"]), gain=0.22, pan=-0.2, reverb=0.3),
-        ],
+        drums=kits.drum_tracks(kits.MODERN, DRUMS, {
+            "kick": (0.75, 0.0, 0.0),
+            "snare": (0.5, 0.0, 0.4),
+            "hat": (0.19, 0.3, 0.0),
+            "open": (0.1, 0.3, 0.0),
+            "crash": (0.22, -0.2, 0.3),
+        }),
     )

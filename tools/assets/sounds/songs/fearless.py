@@ -8,8 +8,8 @@ chords, a driven pulse plays the lead.
 """
 
 from .. import kits
-from ..music import DrumTrack, Echo, Instrument, Song, Track
-from ..notation import bass, chords, harmony, hits, melody, power
+from ..music import Echo, Instrument, Song, Track
+from ..notation import bass, chords, harmony, melody, power
 
 RIFF = ("A2:2 A2:1 A2:1 C3:2 A2:2 D3:2 A2:1 A2:1 Eb3:2 D3:2 |"
         "A2:2 A2:1 A2:1 C3:2 A2:2 G3:2 F3:2 E3:2 D3:2 |"
@@ -33,42 +33,37 @@ CHORUS = ("A5:6 G5:2 F5:2 G5:2 A5:4 | B5:6 A5:2 G5:2 A5:2 B5:4 |"
           "E6:8 D6:2 C6:2 B5:4 | G#5:8 B5:4 E6:4 |")
 
 LEAD = melody(REST_4 + VERSE + CHORUS + REST_4 + CHORUS)
-HARMONY = harmony([e for e in LEAD if e.step >= 16 * 24],
-                  (9, 11, 0, 2, 4, 5, 8))  # A harmonic minor
+HARMONY = harmony([e for e in LEAD if e.step >= 16 * 24], CHORDS)
 RIFF_LINE = melody(RIFF + REST_8 + REST_8 + RIFF + REST_8)
 RIFF_BASS = melody(RIFF + REST_8 + REST_8 + RIFF + REST_8, transpose=-12)
 
 
-def _bars(pattern, count):
-    return [pattern] * count
-
-
 SILENT = "................"
-CHUGS = power(CHORDS, _bars(SILENT, 4) + _bars("X-X-X-X-X-X-X-X-", 8) + _bars(SILENT, 20), octave=3)
-OPEN_CHORDS = power(CHORDS, _bars(SILENT, 12) + _bars("X-------X---X---", 7) + ["X-------X-X-X-X-"]
-                    + _bars(SILENT, 4) + _bars("X-------X---X---", 7) + ["X-------X-X-X-X-"],
+CHUGS = power(CHORDS, [SILENT] * 4 + ["X-X-X-X-X-X-X-X-"] * 8 + [SILENT] * 20, octave=3)
+OPEN_CHORDS = power(CHORDS, [SILENT] * 12 + ["X-------X---X---"] * 7 + ["X-------X-X-X-X-"]
+                    + [SILENT] * 4 + ["X-------X---X---"] * 7 + ["X-------X-X-X-X-"],
                     octave=3)
-BASS_LINE = bass(CHORDS, _bars(SILENT, 4) + _bars("R-R-R-R-R-R-R-R-", 16) + _bars(SILENT, 4)
-                 + _bars("R-R-R-R-R-R-R-R-", 8), octave=1)
+BASS_LINE = bass(CHORDS, [SILENT] * 4 + ["R-R-R-R-R-R-R-R-"] * 16 + [SILENT] * 4
+                 + ["R-R-R-R-R-R-R-R-"] * 8, octave=1)
 
 RIFF_KICK = "x.xx..x.x.xx..x."
 DOUBLE = "xgxgxgxgxgxgxgxg"
 DRUMS = {
-    "kick": _bars(RIFF_KICK, 4) + _bars("x.x...x.x.x...x.", 8) + _bars(DOUBLE, 8)
-    + _bars(RIFF_KICK, 4) + _bars(DOUBLE, 8),
-    "snare": _bars("....x.......x...", 3) + ["....x.......xxXX"] + _bars("....x.......x...", 7)
-    + ["....x...x.x.xxXX"] + _bars("....X.......X...", 7) + ["....X.......X.XX"]
-    + _bars("....x.......x...", 3) + ["....x...xxxxXXXX"] + _bars("....X.......X...", 7)
+    "kick": [RIFF_KICK] * 4 + ["x.x...x.x.x...x."] * 8 + [DOUBLE] * 8
+    + [RIFF_KICK] * 4 + [DOUBLE] * 8,
+    "snare": ["....x.......x..."] * 3 + ["....x.......xxXX"] + ["....x.......x..."] * 7
+    + ["....x...x.x.xxXX"] + ["....X.......X..."] * 7 + ["....X.......X.XX"]
+    + ["....x.......x..."] * 3 + ["....x...xxxxXXXX"] + ["....X.......X..."] * 7
     + ["....X...X.X.XXXX"],
-    "hat": _bars("x.x.x.x.x.x.x.x.", 24) + _bars("x.x.x.x.x.x.x.x.", 8),
-    "crash": ["X..............."] + _bars(SILENT, 3) + ["X..............."] + _bars(SILENT, 7)
-    + _bars("X...............", 1) + [SILENT] + ["X..............."] + [SILENT]
+    "hat": ["x.x.x.x.x.x.x.x."] * 24 + ["x.x.x.x.x.x.x.x."] * 8,
+    "crash": ["X..............."] + [SILENT] * 3 + ["X..............."] + [SILENT] * 7
+    + ["X..............."] * 1 + [SILENT] + ["X..............."] + [SILENT]
     + ["X..............."] + [SILENT] + ["X..............."] + [SILENT]
-    + ["X..............."] + _bars(SILENT, 3)
+    + ["X..............."] + [SILENT] * 3
     + ["X..............."] + [SILENT] + ["X..............."] + [SILENT]
     + ["X..............."] + [SILENT] + ["X..............."] + [SILENT],
-    "tom": _bars(SILENT, 11) + ["........x.x.x.x."] + _bars(SILENT, 8)
-    + _bars(SILENT, 3) + ["........xxxx...."] + _bars(SILENT, 8),
+    "tom": [SILENT] * 11 + ["........x.x.x.x."] + [SILENT] * 8
+    + [SILENT] * 3 + ["........xxxx...."] + [SILENT] * 8,
 }
 
 GUITAR = Instrument("saw", detune=(-9.0, 9.0), spread=0.8, stack=(0, 7, 12), attack=0.003,
@@ -98,11 +93,11 @@ def song():
             Track(GUITAR, OPEN_CHORDS, gain=0.22, reverb=0.15),
             Track(BASS_VOICE, BASS_LINE, gain=0.4),
         ],
-        drums=[
-            DrumTrack(kits.MODERN["kick"], hits(DRUMS["kick"]), gain=0.7),
-            DrumTrack(kits.MODERN["snare"], hits(DRUMS["snare"]), gain=0.45, reverb=0.3),
-            DrumTrack(kits.MODERN["hat"], hits(DRUMS["hat"]), gain=0.12, pan=0.3),
-            DrumTrack(kits.MODERN["crash"], hits(DRUMS["crash"]), gain=0.22, pan=-0.25, reverb=0.2),
-            DrumTrack(kits.MODERN["tom"], hits(DRUMS["tom"]), gain=0.4, pan=-0.15, reverb=0.2),
-        ],
+        drums=kits.drum_tracks(kits.MODERN, DRUMS, {
+            "kick": (0.62, 0.0, 0.0),
+            "snare": (0.55, 0.0, 0.3),
+            "hat": (0.19, 0.3, 0.0),
+            "crash": (0.22, -0.25, 0.2),
+            "tom": (0.4, -0.15, 0.2),
+        }),
     )

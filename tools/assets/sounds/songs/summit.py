@@ -6,8 +6,8 @@ a stepped triangle for the bass and a noise channel for the drums.
 """
 
 from .. import kits
-from ..music import DrumTrack, Echo, Instrument, Song, Track
-from ..notation import arpeggio, bass, chords, harmony, hits, melody, scale_of
+from ..music import Echo, Instrument, Song, Track
+from ..notation import arpeggio, bass, chords, harmony, melody
 
 CHORDS = chords(
     # A: the climb
@@ -42,32 +42,28 @@ LEAD_CD = melody(
     "G5:2 A5:2 Bb5:2 D6:2 G6:4 F6:2 D6:2 | E6:2 C6:2 A5:2 C6:2 E6:4 D6:2 C6:2 |"
     "D6:4 Bb5:2 F5:2 Bb5:2 D6:2 F6:4 | E6:2 C6:2 Bb5:2 G5:2 E5:2 G5:2 Bb5:2 G5:2")
 
-def _bars(pattern, count):
-    return [pattern] * count
-
-
 BASS = bass(CHORDS,
-            _bars("R--.R-5-O-.R5-3-", 8)
-            + _bars("R-.RR-.RR-.RR-5-", 8)
-            + _bars("R---5---O---5---", 7) + ["R-5-O-5-R-R-3-5-"]
+            ["R--.R-5-O-.R5-3-"] * 8
+            + ["R-.RR-.RR-.RR-5-"] * 8
+            + ["R---5---O---5---"] * 7 + ["R-5-O-5-R-R-3-5-"]
             + ["R-R-5-5-O-O-5-5-"] * 3 + ["R-3-5-7-O-7-5-3-"])
 
 ARPS = arpeggio(CHORDS,
-                _bars("0-1-2-1-3-1-2-1-", 8) + _bars("................", 16)
-                + _bars("0123012301230123", 4), centre=64)
+                ["0-1-2-1-3-1-2-1-"] * 8 + ["................"] * 16
+                + ["0123012301230123"] * 4, centre=64)
 
-HARMONY = harmony([e for e in LEAD_B + LEAD_CD if e.step < 16 * 24], scale_of("F"))
+HARMONY = harmony([e for e in LEAD_B + LEAD_CD if e.step < 16 * 24], CHORDS)
 
 DRUMS = {
-    "kick": _bars("x.......x.x.....", 8) + _bars("x..x..x...x..x..", 8)
-    + _bars("x.......x.......", 8) + _bars("x.......x.......", 3) + ["x...x...x...x..."],
-    "snare": _bars("....x.......x...", 8) + _bars("....x.......x..g", 8)
-    + _bars("........x.......", 8) + ["....x.......x...", "....x.......x.x.",
+    "kick": ["x.......x.x....."] * 8 + ["x..x..x...x..x.."] * 8
+    + ["x.......x......."] * 8 + ["x.......x......."] * 3 + ["x...x...x...x..."],
+    "snare": ["....x.......x..."] * 8 + ["....x.......x..g"] * 8
+    + ["........x......."] * 8 + ["....x.......x...", "....x.......x.x.",
                                       "x.x.x.x.x.x.x.x.", "xgxgxxxxXxXxXXXX"],
-    "hat": _bars("x.x.x.x.x.x.x.x.", 8) + _bars("x.xxx.xxx.xxx.xx", 8)
-    + _bars("x...x...x...x...", 8) + _bars("x.x.x.x.x.x.x.x.", 3) + ["................"],
-    "crash": ["X..............."] + _bars("................", 15)
-    + ["X..............."] + _bars("................", 11),
+    "hat": ["x.x.x.x.x.x.x.x."] * 8 + ["x.xxx.xxx.xxx.xx"] * 8
+    + ["x...x...x...x..."] * 8 + ["x.x.x.x.x.x.x.x."] * 3 + ["................"],
+    "crash": ["X..............."] + ["................"] * 15
+    + ["X..............."] + ["................"] * 11,
 }
 
 LEAD = Instrument("pulse", duty=0.5, attack=0.002, decay=0.25, sustain=0.55, release=0.04,
@@ -96,11 +92,11 @@ def song():
             Track(SECOND, HARMONY, gain=0.3),
             Track(BASS_TRI, BASS, gain=0.75),
         ],
-        drums=[
-            DrumTrack(kits.RETRO["kick"], hits(DRUMS["kick"]), gain=0.7),
-            DrumTrack(kits.RETRO["snare"], hits(DRUMS["snare"]), gain=0.45),
-            DrumTrack(kits.RETRO["hat"], hits(DRUMS["hat"]), gain=0.2),
-            DrumTrack(kits.RETRO["crash"], hits(DRUMS["crash"]), gain=0.25),
-        ],
+        drums=kits.drum_tracks(kits.RETRO, DRUMS, {
+            "kick": (0.7, 0.0, 0.0),
+            "snare": (0.45, 0.0, 0.0),
+            "hat": (0.2, 0.0, 0.0),
+            "crash": (0.25, 0.0, 0.0),
+        }),
         drive=0.0,
     )

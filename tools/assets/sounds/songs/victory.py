@@ -6,13 +6,13 @@ over D minor and G, and a held C chord with a sparkling arpeggio.
 """
 
 from .. import kits
-from ..music import DrumTrack, Echo, Instrument, Song, Track
-from ..notation import arpeggio, chords, harmony, hits, melody, scale_of
+from ..music import Echo, Instrument, Song, Track
+from ..notation import arpeggio, chords, harmony, melody
 
 CHORDS = chords("C:16 | Dm:8 G:8 | C:16")
 
 CALL = melody("C5:2 E5:2 G5:2 C6:4 r:2 G5:2 C6:2 | D6:4 F6:4 G6:2 F6:2 D6:2 B5:2 | C6:2 G5:2 C6:12")
-ANSWER = harmony(CALL, scale_of("C"))
+ANSWER = harmony(CALL, CHORDS)
 BASS = melody("C3:6 C3:2 E3:2 G3:4 G3:2 | D3:4 F3:4 G3:4 B2:4 | C3:16")
 SPARKLE = arpeggio(CHORDS, ["................", "................", "0123456701234567"], centre=79)
 
@@ -40,9 +40,9 @@ def song():
             Track(GLINT, SPARKLE, gain=0.18, echo=Echo(3, 0.35, 3), reverb=0.3),
             Track(LOW, BASS, gain=0.7),
         ],
-        drums=[
-            DrumTrack(kits.RETRO["kick"], hits(DRUMS["kick"]), gain=0.6),
-            DrumTrack(kits.RETRO["snare"], hits(DRUMS["snare"]), gain=0.4),
-            DrumTrack(kits.RETRO["crash"], hits(DRUMS["crash"]), gain=0.25, reverb=0.3),
-        ],
+        drums=kits.drum_tracks(kits.RETRO, DRUMS, {
+            "kick": (0.6, 0.0, 0.0),
+            "snare": (0.4, 0.0, 0.0),
+            "crash": (0.25, 0.0, 0.3),
+        }),
     )
