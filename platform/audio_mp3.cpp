@@ -2,8 +2,6 @@
 
 #include <mpg123.h>
 
-#include <cstdio>
-
 namespace audio {
 namespace {
 
@@ -23,22 +21,33 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(const std::string &path) {
     mpg123_init();
     mpg123_handle *handle = mpg123_new(nullptr, nullptr);
     if (handle == nullptr) return nullptr;
-    std::unique_ptr<Mp3Decoder> decoder(new Mp3Decoder(handle));
+    std::unique_ptr<Mp3Decoder> decoder(new Mp3Decoder(handle, path));
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_FLOAT | MPG123_GAPLESS, 0.0);
-    long rate = 0;
-    int channels = 0;
-    if (mpg123_open(handle, path.c_str()) != MPG123_OK || !LockFloatFormat(handle, &rate, &channels)) {
-        return nullptr;
-    }
+    if (!decoder->Reopen()) return nullptr;
     // Scanning the whole file gives the exact length, also without a header frame.
     if (mpg123_scan(handle) != MPG123_OK) return nullptr;
     const off_t length = mpg123_length(handle);
-    if (length <= 0) return nullptr;
-    decoder->sampleRate_ = static_cast<int>(rate);
-    decoder->channels_ = channels;
+    if (length <= 0 || !decoder->Reopen()) return nullptr;
     decoder->totalFrames_ = static_cast<size_t>(length);
-    decoder->Rewind();
     return decoder;
+}
+
+// Opening afresh, rather than seeking, leaves no trace of the previous pass
+// in the decoder, so every pass gives the very same samples.
+bool Mp3Decoder::Reopen() {
+    mpg123_close(handle_);
+    long rate = 0;
+    int channels = 0;
+    bool ok = mpg123_open(handle_, path_.c_str()) == MPG123_OK && LockFloatFormat(handle_, &rate, &channels);
+    // A file replaced by one of another format since the first pass is not played.
+    ok = ok && (sampleRate_ == 0 || (rate == sampleRate_ && channels == channels_));
+    if (!ok) {
+        mpg123_close(handle_);
+        return false;
+    }
+    sampleRate_ = static_cast<int>(rate);
+    channels_ = channels;
+    return true;
 }
 
 Mp3Decoder::~Mp3Decoder() {
@@ -60,7 +69,7 @@ size_t Mp3Decoder::Read(float *out, size_t frames) {
     return filled;
 }
 
-void Mp3Decoder::Rewind() { mpg123_seek(handle_, 0, SEEK_SET); }
+void Mp3Decoder::Rewind() { Reopen(); }
 
 std::optional<Pcm> DecodeMp3File(const std::string &path) {
     std::unique_ptr<Mp3Decoder> decoder = Mp3Decoder::Open(path);

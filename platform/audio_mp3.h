@@ -15,7 +15,7 @@ namespace audio {
 
 // An open MP3 file decoded to float frames in its own rate and channel count.
 // Encoder delay and padding are trimmed, so a file read to its end and
-// rewound continues without a gap.
+// rewound continues without a gap, and every pass decodes identically.
 class Mp3Decoder {
 public:
     // Nothing when the file is missing or holds no decodable MP3 frame.
@@ -34,9 +34,11 @@ public:
     void Rewind();
 
 private:
-    explicit Mp3Decoder(mpg123_handle *handle) : handle_(handle) {}
+    Mp3Decoder(mpg123_handle *handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+    bool Reopen();
 
     mpg123_handle *handle_;
+    std::string path_;
     int sampleRate_ = 0;
     int channels_ = 0;
     size_t totalFrames_ = 0;
