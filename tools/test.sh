@@ -14,3 +14,6 @@ cmake -S . -B build-sanitize -DKALVORA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# Then a short libFuzzer run over the settings and records readers.
+tools/fuzz.sh 15

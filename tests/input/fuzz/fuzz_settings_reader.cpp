@@ -1,0 +1,61 @@
+// libFuzzer target: any bytes as the settings file. Reading must not crash,
+// and must leave every key the game reads with the type it reads it with.
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Controllers.h"
+#include "settings.h"
+
+namespace {
+
+// Back to a store that has never read a file, keeping the two entries the
+// window-size references point into.
+void reset_store() {
+    for (auto section = ini.begin(); section != ini.end();) {
+        section = section->first == "Graphics" ? std::next(section) : ini.erase(section);
+    }
+    SettingsSection& graphics = ini["Graphics"];
+    for (auto key = graphics.begin(); key != graphics.end();) {
+        const bool bound = key->first == "ScreenWidth" || key->first == "ScreenHeight";
+        if (bound) {
+            key->second = 0;
+        }
+        key = bound ? std::next(key) : graphics.erase(key);
+    }
+}
+
+void require(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    reset_store();
+    std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
+    load_config(file);
+
+    require(std::holds_alternative<bool>(ini["Game"]["AdvancedAI"]));
+    require(std::holds_alternative<bool>(ini["Graphics"]["OldFashioned"]));
+    require(std::holds_alternative<float>(ini["Audio"]["Volume"]));
+    require(*WINDOW_WIDTH > 0 && *WINDOW_HEIGHT > 0);
+
+    // What start-up and the settings screen do next with the store.
+    std::ifstream unusedInput;
+    std::ofstream discarded("/dev/null");
+    for (int player = 0; player < 4; ++player) {
+        Controller controller;
+        controller_init_config(controller, player, unusedInput);
+        for (int action = Controller::NO_CONTROL; action <= Controller::JUMP; ++action) {
+            controller.getActionTexture(static_cast<Controller::Control>(action));
+            controller.getActionBind(static_cast<Controller::Control>(action));
+        }
+        controller_save_config(player, discarded);
+    }
+    return 0;
+}
