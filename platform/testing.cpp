@@ -47,15 +47,17 @@ VirtualPad pads[kGamepadCount];
 
 bool PadSlotValid(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount; }
 
+// Raw values are rounded towards rest, so a value on the dead zone's edge
+// never reads as beyond it.
 Sint16 RawStick(float value) {
-    return static_cast<Sint16>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, value)) * 32767.0f));
+    return static_cast<Sint16>(std::trunc(std::fmax(-1.0f, std::fmin(1.0f, value)) * 32767.0f));
 }
 
 // SDL stretches a virtual trigger axis (-32768..32767) onto 0..32767, which
 // the layer reports as -1..1.
 Sint16 RawTrigger(float value) {
     const double clamped = std::fmax(-1.0, std::fmin(1.0, static_cast<double>(value)));
-    return static_cast<Sint16>(std::lround(clamped * 32767.5 - 0.5));
+    return static_cast<Sint16>(std::floor(clamped * 32767.5 - 0.5));
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+// Images and textures from files: formats, and bad input giving empty
+// handles with a warning, never a crash.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform_test_support.h"
+
+namespace {
+
+using platform_test::CapturedStdout;
+
+class AssetsTest : public platform_test::WindowTest {
+protected:
+    std::string Png(const char *name, int channels) {
+        std::vector<unsigned char> pixels(static_cast<size_t>(3 * 2 * channels));
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(40 * i);
+        const std::string path = dir_.File(name);
+        platform_test::WritePng(path, 3, 2, channels, pixels);
+        return path;
+    }
+
+    platform_test::TempDir dir_;
+};
+
+bool IsEmpty(const Image &image) {
+    return image.data == nullptr && image.width == 0 && image.height == 0 && image.mipmaps == 0 && image.format == 0;
+}
+
+bool IsEmpty(const Texture2D &texture) {
+    return texture.id == 0 && texture.width == 0 && texture.height == 0 && texture.mipmaps == 0 && texture.format == 0;
+}
+
+TEST_F(AssetsTest, PngsKeepTheirChannelCount) {
+    const struct {
+        int channels;
+        int format;
+    } cases[] = {
+        {1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE},
+        {2, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA},
+        {3, PIXELFORMAT_UNCOMPRESSED_R8G8B8},
+        {4, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8},
+    };
+    for (const auto &c : cases) {
+        const std::string path = Png(("image" + std::to_string(c.channels) + ".png").c_str(), c.channels);
+        Image image = LoadImage(path.c_str());
+        EXPECT_EQ(image.width, 3);
+        EXPECT_EQ(image.height, 2);
+        EXPECT_EQ(image.mipmaps, 1);
+        EXPECT_EQ(image.format, c.format);
+        ASSERT_NE(image.data, nullptr);
+        EXPECT_EQ(static_cast<unsigned char *>(image.data)[c.channels], 40 * c.channels) << "second pixel";
+        UnloadImage(image);
+        const Texture2D texture = LoadTexture(path.c_str());
+        EXPECT_NE(texture.id, 0u);
+        EXPECT_EQ(texture.width, 3);
+        EXPECT_EQ(texture.format, c.format);
+        UnloadTexture(texture);
+    }
+}
+
+TEST_F(AssetsTest, BadFilesGiveEmptyHandlesAndAWarning) {
+    const std::string png = Png("good.png", 4);
+    const std::string upper = dir_.File("good.PNG");
+    const std::string text = dir_.File("notes.png");
+    const std::string cut = dir_.File("cut.png");
+    std::filesystem::copy_file(png, upper);
+    platform_test::WriteFile(text, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    std::vector<unsigned char> bytes(std::filesystem::file_size(png));
+    std::FILE *file = std::fopen(png.c_str(), "rb");
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+    bytes.resize(bytes.size() / 2);
+    platform_test::WriteFile(cut, bytes);
+    const struct {
+        std::string path;
+        std::string warning;
+    } cases[] = {
+        {dir_.File("missing.png"), "WARNING: FILEIO: [" + dir_.File("missing.png") + "] Failed to open file\n"},
+        {upper, "WARNING: IMAGE: Data format not supported\n"},  // the extension is case-sensitive
+        {text, "WARNING: IMAGE: Failed to load image data\n"},
+        {cut, "WARNING: IMAGE: Failed to load image data\n"},
+    };
+    for (const auto &c : cases) {
+        Image image{};
+        EXPECT_EQ(CapturedStdout([&] { image = LoadImage(c.path.c_str()); }), c.warning);
+        EXPECT_TRUE(IsEmpty(image));
+        Texture2D texture{};
+        EXPECT_EQ(CapturedStdout([&] { texture = LoadTexture(c.path.c_str()); }), c.warning);
+        EXPECT_TRUE(IsEmpty(texture));
+        EXPECT_EQ(CapturedStdout([&] { UnloadTexture(texture); }), "");
+        UnloadImage(image);
+    }
+}
+
+TEST_F(AssetsTest, TextureIdsAreNewForEachLoadAndUnloadingTwiceIsHarmless) {
+    const std::string path = Png("twice.png", 4);
+    const Texture2D first = LoadTexture(path.c_str());
+    const Texture2D second = LoadTexture(path.c_str());
+    EXPECT_NE(first.id, second.id);
+    EXPECT_EQ(CapturedStdout([&] { UnloadTexture(first); }),
+              "INFO: TEXTURE: [ID " + std::to_string(first.id) + "] Unloaded texture data from VRAM (GPU)\n");
+    EXPECT_EQ(CapturedStdout([&] { UnloadTexture(first); }), "");
+    const Texture2D third = LoadTexture(path.c_str());
+    EXPECT_GT(third.id, second.id) << "ids are never reused";
+    UnloadTexture(second);
+    UnloadTexture(third);
+}
+
+TEST_F(AssetsTest, GrayPngsDrawAsGray) {
+    std::vector<unsigned char> gray = {90, 90, 90, 90};
+    std::vector<unsigned char> grayAlpha = {200, 255, 200, 255, 200, 255, 200, 255};
+    platform_test::WritePng(dir_.File("g.png"), 2, 2, 1, gray);
+    platform_test::WritePng(dir_.File("ga.png"), 2, 2, 2, grayAlpha);
+    const Texture2D g = LoadTexture(dir_.File("g.png").c_str());
+    const Texture2D ga = LoadTexture(dir_.File("ga.png").c_str());
+    Image frame = platform_test::DrawnFrame([&] {
+        DrawTexturePro(g, {0, 0, 2, 2}, {0, 0, 2, 2}, {0, 0}, 0, WHITE);
+        DrawTexturePro(ga, {0, 0, 2, 2}, {4, 0, 2, 2}, {0, 0}, 0, WHITE);
+    });
+    const Color c1 = platform_test::PixelAt(frame, 1, 1);
+    const Color c2 = platform_test::PixelAt(frame, 5, 1);
+    EXPECT_EQ(c1.r, 90);
+    EXPECT_EQ(c1.b, 90);
+    EXPECT_EQ(c2.g, 200);
+    UnloadImage(frame);
+    UnloadTexture(g);
+    UnloadTexture(ga);
+}
+
+TEST(AssetsWithoutWindowTest, UnloadingEmptyHandlesDoesNothing) {
+    UnloadImage(Image{});
+    UnloadTexture(Texture2D{});
+    UnloadFont(Font{});
+    const Image image = LoadImage(nullptr);
+    EXPECT_TRUE(IsEmpty(image));
+}
+
+}  // namespace
