@@ -26,6 +26,20 @@ void SetFrameTime(float seconds) {
     EndDrawing();
 }
 
+Color PixelAfterFrame(const std::function<void()>& draw, int x, int y) {
+    OpenWindow();
+    BeginDrawing();
+    ClearBackground(BLACK);
+    draw();
+    EndDrawing();
+    Image frame = testing_control::GetLastFrame();
+    const auto* pixels = static_cast<const std::uint8_t*>(frame.data);
+    const std::uint8_t* pixel = pixels + (static_cast<size_t>(y) * frame.width + x) * 4;
+    Color color{pixel[0], pixel[1], pixel[2], pixel[3]};
+    UnloadImage(frame);
+    return color;
+}
+
 TempDir::TempDir() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "kalvora-engine-XXXXXX").string();
@@ -37,8 +51,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(root, ignored);
 }
 
-std::string TempDir::Png(const std::string& name, int width, int height) const {
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4, 255);
+std::string TempDir::Png(const std::string& name, int width, int height, Color color) const {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) {
+        pixels.insert(pixels.end(), {color.r, color.g, color.b, color.a});
+    }
     std::string path = (root / name).string();
     stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
     return path;

@@ -23,6 +23,10 @@ void OpenWindow();
 // Makes GetFrameTime return seconds from now on (runs one frame to get there).
 void SetFrameTime(float seconds);
 
+// Runs one frame on a black screen with draw in it and returns the colour
+// of the presented pixel (x, y).
+Color PixelAfterFrame(const std::function<void()>& draw, int x, int y);
+
 // A folder that lives as long as the object.
 class TempDir {
 public:
@@ -31,8 +35,9 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // An opaque RGBA PNG of the given size.
-    std::string Png(const std::string& name, int width, int height) const;
+    // An RGBA PNG of the given size filled with one colour.
+    std::string Png(const std::string& name, int width, int height,
+                    Color color = WHITE) const;
     // A short 16-bit mono PCM WAV.
     std::string Wav(const std::string& name) const;
 
