@@ -2,7 +2,6 @@
 // prefabs and driven through real headless frames with scripted keys.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +97,7 @@ protected:
     }
 
     // Exactly these keys are down from the next frame on.
-    static void hold(std::initializer_list<int> down) {
+    static void hold(const std::vector<int>& down) {
         for (int key : kAllKeys) testing_control::SetKey(key, false);
         for (int key : down) testing_control::SetKey(key, true);
         BeginDrawing();
@@ -450,13 +449,20 @@ class PlayerIceTest : public PlayerTest {
 protected:
     // Walks on an ice floor for a number of contacts, then lets go and
     // collects the slide speed of each contact until the slide is over.
-    std::vector<int> slide(GameObject& ice, const IceCase& c, std::initializer_list<int> whileSliding = {}) {
+    // With `leap`, the player is in the air at its walking speed when it lets
+    // go, and the slide begins with a braking landing.
+    std::vector<int> slide(GameObject& ice, const IceCase& c, const std::vector<int>& whileSliding = {},
+                           bool leap = false) {
         heroObject->getComponent<RigidBody2D>().moveSpeed.x = c.walkSpeed > 0 ? c.walkSpeed : -c.walkSpeed;
         stand_at(100, 100);
         hold({c.walkSpeed > 0 ? kRight : kLeft});
         for (int i = 0; i < c.walkContacts; ++i) {
             step();
             touch(ice, kUp);
+        }
+        if (leap) {
+            hero().airborne = true;
+            hero().grounded = false;
         }
         hold(whileSliding);
         std::vector<int> speeds;
@@ -506,17 +512,25 @@ TEST_F(PlayerIceTest, IceIsToldByNameOnly) {
     }
 }
 
-TEST_F(PlayerIceTest, CrouchingIntoASlideKeepsItsSpeedsAndEndsIt) {
-    const IceCase c{"crouch held from the release on", 416, 5, {316, 216, 116, 16}};
-    GameObject& ice = floor_piece("Ice Block", 4);
-    EXPECT_EQ(slide(ice, c, {kCrouch}), c.slideSpeeds);
-    ASSERT_TRUE(hero().crouching);
-    // Crouching on: no slide starts again from what the slide left.
-    for (int i = 0; i < 20; ++i) {
-        step();
-        touch(ice, kUp);
-        EXPECT_FALSE(hero().iceSliding);
-        EXPECT_LE(velocity().x, 416);
+// A crouching or braking landing leaves the velocity as it was, so the
+// slide must neither speed up nor leave speed behind for another slide.
+TEST_F(PlayerIceTest, LandingsThatKeepTheVelocitySlideAsUsual) {
+    struct Case { IceCase ice; std::vector<int> keys; bool leap; };
+    const Case cases[] = {
+        {{"crouch held from the release on", 416, 5, {316, 216, 116, 16}}, {kCrouch}, false},
+        {{"a leap onto the ice brakes 52 per landing as it slides", 416, 5, {264, 164, 64, -36}}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ice.what);
+        fresh_hero();
+        GameObject& ice = floor_piece("Ice Block", 4);
+        EXPECT_EQ(slide(ice, c.ice, c.keys, c.leap), c.ice.slideSpeeds);
+        for (int i = 0; i < 20; ++i) {
+            step();
+            touch(ice, kUp);
+            EXPECT_FALSE(hero().iceSliding);
+            EXPECT_LE(velocity().x, 416);
+        }
     }
 }
 
