@@ -1,0 +1,270 @@
+#include "enemy_test_support.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "BehaviorUtils.h"
+#include "Block.h"
+#include "Controllers.h"
+#include "Fliss.h"
+#include "Fruit.h"
+#include "Icicle.h"
+#include "Morsk.h"
+#include "Osgar.h"
+#include "Player.h"
+#include "RedCondor.h"
+#include "Stalactite.h"
+#include "VantelUI.h"
+#include "settings.h"
+#include "testing.h"
+
+namespace enemytest {
+
+namespace {
+
+using Sounds = std::unordered_map<std::string, std::shared_ptr<AudioSource>>;
+using Animations = std::unordered_map<std::string, Animation>;
+
+Sounds counting(std::initializer_list<const char*> names) {
+    Sounds sounds;
+    for (const char* name : names) sounds[name] = std::make_shared<CountingSound>();
+    return sounds;
+}
+
+Animation frames(const char* file, int width, int height, float duration) {
+    return Animation(file, width, height, Vector2{kScale, kScale}, duration, true);
+}
+
+// A character collider: kCharWidth wide, as tall as the frame, centred on it.
+void add_character_collider(GameObject& object) {
+    const Vector2 view = object.getComponent<Animator>().GetViewDimensions();
+    object.addComponent<Collider2D>(nullptr, Vector2{kCharWidth, view.y},
+                                    Vector2{view.x / 2 - kCharWidth / 2, 0});
+}
+
+}  // namespace
+
+SeedScript::SeedScript() {
+    install();
+}
+
+void SeedScript::install() {
+    set_seed_source([this] {
+        if (seeds.empty()) return std::uint32_t{0};
+        const std::uint32_t seed = seeds.front();
+        seeds.pop_front();
+        return seed;
+    });
+}
+
+SeedScript::~SeedScript() {
+    set_seed_source(nullptr);
+}
+
+std::uint32_t SeedScript::find(const std::function<bool()>& draw) {
+    // A constant source during the search, then the script again.
+    std::uint32_t seed = 0;
+    set_seed_source([&seed] { return seed; });
+    while (!draw()) ++seed;
+    install();
+    return seed;
+}
+
+std::uint32_t SeedScript::sense(int wanted) {
+    return find([wanted] { return random_sense() == wanted; });
+}
+
+std::uint32_t SeedScript::below(double limit) {
+    return find([limit] { return random_val() < limit; });
+}
+
+std::uint32_t SeedScript::above(double limit) {
+    return find([limit] { return random_val() > limit; });
+}
+
+void EnemyTest::SetUpTestSuite() {
+    InitWindow(900, 600, "enemies");
+    UISystem::init_UI_system(900, 600);
+}
+
+void EnemyTest::SetUp() {
+    testing_control::SetFixedFrameTime(kFrame);
+    BeginDrawing();
+    EndDrawing();
+    *WINDOW_WIDTH = 900;
+    *WINDOW_HEIGHT = 600;
+    SetAdvanced(false);
+}
+
+void EnemyTest::TearDown() {
+    GameSystem::DestroyAll();
+    for (auto& prefab : prefabs) prefab->Destroy();
+    prefabs.clear();
+    set_millis_clock(nullptr);
+}
+
+GameObject& EnemyTest::Prefab(const std::string& name, const std::string& tag,
+                              std::unordered_set<std::string> secondTags,
+                              std::unordered_set<std::string> collisionTags) {
+    prefabs.push_back(std::make_unique<GameObject>(name, tag, std::move(secondTags),
+                                                   std::move(collisionTags)));
+    return *prefabs.back();
+}
+
+GameObject* EnemyTest::Place(GameObject& prefab, Vector2 position) {
+    GameObjectOptions options;
+    options.position = position;
+    return GameSystem::Instantiate(prefab, options);
+}
+
+void EnemyTest::Frame() {
+    BeginDrawing();
+    GameSystem::Update();
+    EndDrawing();
+}
+
+void EnemyTest::Step(Script& behaviour) {
+    BeginDrawing();
+    behaviour.Update();
+    EndDrawing();
+}
+
+void EnemyTest::SetAdvanced(bool on) {
+    ini["Game"]["AdvancedAI"] = on;
+}
+
+int EnemyTest::CountTag(const std::string& tag) {
+    auto found = GameSystem::GameObjects.find(tag);
+    return found == GameSystem::GameObjects.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+int EnemyTest::Plays(GameObject& prefab, const std::string& sound) {
+    auto& sources = prefab.getComponent<AudioPlayer>().sources;
+    return dynamic_cast<CountingSound&>(*sources.at(sound)).plays;
+}
+
+GameObject& EnemyTest::IciclePrefab() {
+    GameObject& icicle = Prefab("Icicle", "Icicle", {}, {"Hole", "Player", "Floor"});
+    icicle.addComponent<AudioPlayer>(counting({"Rebuild"}));
+    icicle.addComponent<Sprite>("Assets/Sprites/Icicle.png", kIcicleSize);
+    icicle.addComponent<Collider2D>(nullptr, kIcicleSize, Vector2{0, 0});
+    icicle.addComponent<RigidBody2D>(1.0f, 98.0f, Vector2{0, 0}, Vector2{0, 0});
+    icicle.addComponent<Script, IcicleBehavior>();
+    return icicle;
+}
+
+GameObject& EnemyTest::MorskPrefab(GameObject& icicle) {
+    GameObject& walker = Prefab("Morsk", "Enemy", {"Morsk"},
+                                {"Floor", "SlidingFloor", "Hole", "Player", "Icicle", "Wall"});
+    walker.addComponent<AudioPlayer>(counting({"Hit"}));
+    walker.addComponent<Animator>(
+        "Walk", Animations{{"Walk", frames("Assets/Sprites/Morsk/01_Walk.png", 16, 16, 0.3f)},
+                           {"Stunned", frames("Assets/Sprites/Morsk/02_Stunned.png", 16, 16, 0.5f)}});
+    walker.addComponent<RigidBody2D>(1.0f, 23 * kBlock.y, Vector2{0, 0}, Vector2{3 * kBlock.x, 0});
+    add_character_collider(walker);
+    walker.addComponent<Script, MorskBehavior>(icicle);
+    return walker;
+}
+
+GameObject& EnemyTest::OsgarPrefab() {
+    GameObject& walker =
+        Prefab("Osgar", "Enemy", {"Osgar"}, {"Floor", "SlidingFloor", "Hole", "Player", "Wall"});
+    walker.addComponent<Animator>(
+        "Walk", Animations{{"Walk", frames("Assets/Sprites/Osgar/01_Walk.png", 16, 31, 0.3f)},
+                           {"Stunned", frames("Assets/Sprites/Osgar/02_Stunned.png", 16, 31, 0.5f)},
+                           {"Falling", frames("Assets/Sprites/Osgar/03_Basic.png", 16, 31, 0.5f)}});
+    walker.addComponent<RigidBody2D>(1.0f, 23 * kBlock.y, Vector2{0, 0}, Vector2{3 * kBlock.x, 0});
+    add_character_collider(walker);
+    walker.addComponent<Script, OsgarBehavior>();
+    return walker;
+}
+
+GameObject& EnemyTest::FlissPrefab() {
+    GameObject& bird = Prefab("Fliss", "Enemy", {}, {"Player", "Floor", "Wall"});
+    bird.addComponent<AudioPlayer>(counting({"Hit"}));
+    bird.addComponent<Animator>(
+        "Idle",
+        Animations{{"Idle", frames("Assets/Sprites/Fliss_Idle.png", 16, 16, 0.5f)},
+                   {"Walk", frames("Assets/Sprites/Fliss - Spritesheet 01 - Fly.png", 16, 16, 0.3f)},
+                   {"Stunned",
+                    frames("Assets/Sprites/Fliss - Spritesheet 02 - Stunned.png", 16, 16, 0.5f)}});
+    bird.addComponent<RigidBody2D>(1.0f, 23 * kBlock.y, Vector2{0, 0}, Vector2{6 * kBlock.x, 0});
+    add_character_collider(bird);
+    bird.addComponent<Script, FlissBehavior>();
+    return bird;
+}
+
+GameObject& EnemyTest::CondorPrefab() {
+    GameObject& bird = Prefab("Red Condor", "Goal", {}, {"Player"});
+    bird.addComponent<Animator>(
+        "Fly", Animations{{"Fly", frames("Assets/Sprites/Red_condor_fly.png", 32, 16, 1.0f)}});
+    bird.addComponent<Collider2D>(nullptr, Vector2{32 * kScale, 16 * kScale}, Vector2{0, 0}, ORANGE);
+    bird.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{200, 0});
+    bird.addComponent<Script, RedCondorBehavior>();
+    return bird;
+}
+
+GameObject& EnemyTest::FruitPrefab() {
+    GameObject& fruit = Prefab("Fruit", "Fruit", {}, {});
+    fruit.addComponent<AudioPlayer>(counting({"Pick"}));
+    fruit.addComponent<Sprite>("Assets/Sprites/Fruit_Eggplant.png", Vector2{48, 48});
+    fruit.addComponent<Collider2D>(nullptr, Vector2{48, 48}, Vector2{0, 0}, ORANGE);
+    fruit.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{100, 0});
+    fruit.addComponent<Script, FruitBehavior>();
+    return fruit;
+}
+
+GameObject& EnemyTest::PlayerPrefab() {
+    GameObject& player = Prefab("Kito", "Player", {},
+                                {"Floor", "Wall", "Cloud", "Enemy", "Goal", "Hole", "Fruit",
+                                 "SlidingFloor", "Stalactite"});
+    player.addComponent<AudioPlayer>(counting({"Jump", "Victory", "Hit"}));
+    player.addComponent<Animator>(
+        "Idle", Animations{{"Idle", frames("Assets/Sprites/Kito/00_Idle.png", 16, 24, 0.75f)},
+                           {"Stunned", frames("Assets/Sprites/Kito/05_Stunned.png", 16, 21, 0.5f)}});
+    player.addComponent<RigidBody2D>(1.0f, 21.2f * kBlock.y, Vector2{6 * kBlock.y, 0},
+                                     Vector2{13 * kBlock.y, 17 * kBlock.y});
+    add_character_collider(player);
+    player.addComponent<Script, Player>(Controller_0);
+    return player;
+}
+
+GameObject& EnemyTest::FloorPrefab(float width, int floorNumber) {
+    GameObject& floor = Prefab("Level Floor 0", "Floor", {}, {});
+    floor.addComponent<Collider2D>(nullptr, Vector2{width, kBlock.y}, Vector2{0, 0});
+    floor.addComponent<Script, FloorBehavior>().floorNumber = floorNumber;
+    return floor;
+}
+
+void EnemyTest::BuildTerrain() {
+    if (block != nullptr) return;
+    GameObject& stalactite = Prefab("Stalactite", "Stalactite", {"Stalactite"}, {});
+    stalactite.addComponent<AudioPlayer>(Sounds{});
+    stalactite.addComponent<Animator>("NONE", Animations{});
+    stalactite.addComponent<RigidBody2D>(1.0f, 400.0f, Vector2{0, 250}, Vector2{0, 0});
+    stalactite.addComponent<Collider2D>(nullptr, Vector2{20, 24}, Vector2{0, 0});
+    stalactite.addComponent<Script, StalactiteBehavior>().spawnChance = 0;
+
+    hole = &Prefab("Grass Hole", "Hole", {}, {});
+    block = &Prefab("Grass Block", "Floor", {"Block"}, {});
+    block->addComponent<AudioPlayer>(counting({"Break"}));
+    block->addComponent<Sprite>("Assets/Sprites/Blocks/Grass_block_large.png", kBlock);
+    block->addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    BlockBehavior& blockBehaviour = block->addComponent<Script, BlockBehavior>();
+    blockBehaviour.holePrefab = hole;
+    blockBehaviour.stalactitePrefab = &stalactite;
+    hole->addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    hole->addComponent<Script, HoleBehavior>().blockPrefab = block;
+}
+
+GameObject& EnemyTest::BlockPrefab() {
+    BuildTerrain();
+    return *block;
+}
+
+GameObject& EnemyTest::HolePrefab() {
+    BuildTerrain();
+    return *hole;
+}
+
+}  // namespace enemytest
