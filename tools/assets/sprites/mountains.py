@@ -95,7 +95,7 @@ def _cloud_puff(img, cx, cy, w, color, shade):
 
 
 # Tints of the rock face by height: (rows above the bottom where it starts, colour).
-FACE_ZONES = [(0, (128, 142, 120)), (14, (150, 128, 116)), (32, (140, 156, 190)), (50, (200, 212, 232))]
+FACE_ZONES = [(0, (118, 140, 112)), (14, (156, 124, 108)), (32, (130, 150, 196)), (50, (200, 212, 232))]
 
 
 def _zone_color(rows, tint):
@@ -104,7 +104,7 @@ def _zone_color(rows, tint):
         if rows >= start - 3:
             t = min(1.0, (rows - start + 3) / 6)
             color = P.mix(color, zone, t)
-    return P.mix(color, tint, 0.35)
+    return P.mix(color, tint, 0.25)
 
 
 def _profile(width, rng, base_rows, peak_rows):
@@ -139,11 +139,40 @@ def _mountain_face(img, rng, tint):
                 img.rect(x, yy, w, 1, P.lighter(base, 0.14))
                 img.rect(x + 1, yy + 1, w - 1, 1, P.darker(base, 0.88))
             x += w + rng.randint(3, 12)
+    _face_details(img, rng)
     # snow lying in the cracks of the upper face
     for _ in range(120):
         x, y = rng.randrange(img.width), rng.randrange(_y(floor_top(9)), _y(floor_top(6)))
         if img.get(x, y)[:3] != P.SNOW:
             img.rect(x, y, rng.randint(2, 5), 1, P.SNOW)
+
+
+def _face_details(img, rng):
+    """Moss low down, roots and pebbles in the earth zone, ice crystals high up."""
+    def spots(first_floor, last_floor, count):
+        for _ in range(count):
+            yield rng.randrange(img.width), rng.randrange(_y(floor_top(last_floor)), _y(floor_top(first_floor)))
+    for x, y in spots(1, 3, 90):
+        for k in range(rng.randint(2, 5)):
+            img.set(x + k, y - (k % 2), P.mix(P.GRASS_DARK, img.get(x, y), 0.45))
+    for x, y in spots(3, 6, 70):
+        img.rect(x, y, 2, 1, P.mix(P.DIRT_DEEP, img.get(x, y), 0.5))
+        img.set(x, y - 1, P.mix(P.DIRT_LIGHT, img.get(x, y), 0.5))
+    for x, y in spots(6, 9, 60):
+        img.set(x, y, P.ICE_LIGHT)
+        img.set(x, y + 1, P.ICE_MID)
+        img.set(x - 1, y + 1, P.ICE)
+        img.set(x + 1, y + 1, P.ICE_DARK)
+        img.set(x, y + 2, P.ICE_DARK)
+
+
+def _band_shadows(img):
+    """Each floor throws a soft shadow onto the face just below it."""
+    for f in range(1, 10):
+        below = _y(floor_top(f)) + 2 * ROW
+        for k in range(5):
+            for x in range(img.width):
+                img.blend(x, below + k, P.ROCK_DEEP, 0.32 * (1 - k / 5))
 
 
 def _pines(img, rng, base_y, color):
@@ -247,6 +276,7 @@ def mountain(seed, sky, face, bonus, extra=None, stars=False):
     _ridge(img, _y(floor_top(9) + 4), 3, P.mix(sky[1], P.ROCK_LIGHT, 0.5), rng, snow=P.lighter(sky[1], 0.5))
     _mountain_face(img, rng, face)
     _pines(img, rng, _y(2) - 1, P.mix(P.PINE, face, 0.3))
+    _band_shadows(img)
     _bonus_walls(img, rng)
     _side_floors(img, rng)
     if extra:
