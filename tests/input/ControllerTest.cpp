@@ -152,6 +152,25 @@ TEST_F(ControllerInput, IsPressedOnlyInTheFirstFrame) {
     EXPECT_TRUE(stick.isPressed(Controller::MOVE_RIGHT));
 }
 
+TEST_F(ControllerInput, PrintKeyDescribesOneBinding) {
+    Controller controller;
+    controller.keyboardBinds[Controller::JUMP] = KEY_SPACE;
+    controller.gamepadBinds[Controller::MOVE_LEFT] = AXIS_LEFT_X;
+    controller.gamepadBinds[Controller::ATTACK] = 6;
+    ScriptedFrame frame({KEY_SPACE, 6, 0, -0.5f});
+
+    ::testing::internal::CaptureStdout();
+    controller.printKey(Controller::KEYBOARD, Controller::JUMP);
+    controller.printKey(static_cast<Controller::Type>(PAD), Controller::MOVE_LEFT);
+    controller.printKey(static_cast<Controller::Type>(PAD), Controller::ATTACK);
+    controller.printKey(Controller::CONTROLLER_1, Controller::ATTACK);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Controller: Keyboard, Control: 5 , Keybind: SPACE , Active: 1\n"
+              "Controller: Controller_1, Control: 0 , Keybind: AXIS_LEFT_X , Active: 1\n"
+              "Controller: Controller_1, Control: 4 , Keybind: RIGHT_FACE_RIGHT , Active: 1\n"
+              "Controller: Controller_0, Control: 4 , Keybind: RIGHT_FACE_RIGHT , Active: 0\n");
+}
+
 struct AnyInputCase {
     const char* name;
     ScriptedInput input;

@@ -151,9 +151,7 @@ TEST_F(InputIcons, LookupGivesTheBoundIconOrNothing) {
         const Texture stored = c.type == Controller::KEYBOARD ? key_textures.at(static_cast<KeyboardKey>(c.code))
                                                               : button_textures.at(static_cast<GamepadButton>(c.code));
         EXPECT_TRUE(same_texture(icon, stored)) << c.name;
-        if (!c.hasIcon) {
-            EXPECT_TRUE(is_empty(icon)) << c.name;
-        }
+        EXPECT_EQ(is_empty(icon), !c.hasIcon) << c.name;
     }
 }
 

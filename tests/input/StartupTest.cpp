@@ -159,4 +159,19 @@ TEST_F(Startup, DisplayModesApplyToTheWindow) {
     SetWindowSize(900, 600);
 }
 
+TEST_F(Startup, EveryResolutionOptionFitsTheWindowedMode) {
+    init_config();
+    tc::SetMonitorSize(1920, 1080);
+    ini["Graphics"]["DisplayMode"] = static_cast<int>(WINDOWED);
+    for (const auto& [width, height] : RESOLUTION_OPTIONS) {
+        *WINDOW_WIDTH = width;
+        *WINDOW_HEIGHT = height;
+        update_window();
+        EXPECT_EQ(GetScreenWidth(), width);
+        EXPECT_EQ(GetScreenHeight(), height);
+        EXPECT_FALSE(IsWindowFullscreen());
+    }
+    SetWindowSize(900, 600);
+}
+
 }  // namespace
