@@ -119,19 +119,21 @@ def _arm(img, look, shoulder, hand, back=False):
 
 
 def _hammer(img, hand, tip):
-    """Handle from the hand to the tip, the steel head across the tip."""
+    """Handle from the hand to the tip, a wide steel head across the tip."""
+    _thick_line(img, hand, tip, P.WOOD_DARK, 2)
     _thick_line(img, hand, tip, P.WOOD, 1)
     dx, dy = tip[0] - hand[0], tip[1] - hand[1]
     length = max(1.0, (dx * dx + dy * dy) ** 0.5)
     ux, uy = dx / length, dy / length          # along the handle
     px, py = -uy, ux                           # across it
     cx, cy = tip[0] + 0.5 + ux * 1.5, tip[1] + 0.5 + uy * 1.5
-    corners = [(cx + px * s1 * 3.2 + ux * s2 * 2.2, cy + py * s1 * 3.2 + uy * s2 * 2.2)
-               for s1, s2 in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
-    img.polygon(corners, P.STEEL)
-    img.polygon([(x * 0.55 + cx * 0.45, y * 0.55 + cy * 0.45) for x, y in corners[:2]] +
-                [(cx + px * 3.2 * 0.55 + ux * 0.5, cy + py * 3.2 * 0.55 + uy * 0.5),
-                 (cx - px * 3.2 * 0.55 + ux * 0.5, cy - py * 3.2 * 0.55 + uy * 0.5)], P.STEEL_LIGHT)
+
+    def quad(across, along, shift=0.0):
+        return [(cx + px * (a * across + shift) + ux * b * along, cy + py * (a * across + shift) + uy * b * along)
+                for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+    img.polygon(quad(4.0, 2.6), P.STEEL_DARK)
+    img.polygon(quad(3.2, 1.6, -0.4), P.STEEL)
+    img.polygon(quad(2.0, 0.8, -1.0), P.STEEL_LIGHT)
 
 
 def _head(img, look, x, y, eyes="open", mouth="none", tears=False):
@@ -254,14 +256,14 @@ def jump_frames():
 
 def attack_frames():
     wind = STAND.moved(0, 1, arms=(((4, 12), (3, 9)), ((10, 12), (8, 8))),
-                       hammer=((8, 8), (3, 2)), mouth="open",
+                       hammer=((8, 9), (3, 4)), mouth="open",
                        legs=(((5, 17), (3, 24)), ((8, 17), (10, 24))))
     over = STAND.moved(0, 1, arms=(((4, 12), (6, 7)), ((10, 12), (10, 7))),
-                       hammer=((10, 7), (13, 1)), mouth="open",
+                       hammer=((10, 8), (13, 4)), mouth="open",
                        legs=(((5, 17), (3, 24)), ((8, 17), (10, 24))))
     smash = STAND.moved(0, 1, head=(3, 2), torso=(4, 11),
                         arms=(((5, 12), (9, 14)), ((11, 12), (13, 14))),
-                        hammer=((14, 15), (18, 19)), mouth="open",
+                        hammer=((13, 14), (17, 19)), mouth="open",
                         legs=(((6, 17), (3, 24)), ((9, 17), (11, 24))))
     return [wind, over, smash, smash]
 

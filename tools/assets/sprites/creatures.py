@@ -116,10 +116,10 @@ def _osgar(step=0, arms="down", face="angry", stars=None):
         img.rect(12, 21, 3, 2, YETI_SKIN[1])
         img.rect(1, 21, 3, 2, YETI_SKIN[1])
     else:  # raised
-        img.rect(0, 2, 3, 10, dark)
-        img.rect(13, 2, 3, 10, mid)
-        img.rect(0, 1, 3, 2, YETI_SKIN[1])
-        img.rect(13, 1, 3, 2, YETI_SKIN[1])
+        img.rect(1, 4, 2, 9, dark)
+        img.rect(13, 4, 2, 9, mid)
+        img.rect(0, 2, 3, 2, YETI_SKIN[1])
+        img.rect(13, 2, 3, 2, YETI_SKIN[1])
     img = img.outline(P.INK)
     if stars:
         _stars(img, stars)
@@ -165,13 +165,14 @@ def _fliss(wing="mid", perched=False, blink=False, upside_down=False, stars=None
     img.set(6, cy - 6, dark)
     # wing
     wings = {
-        "up": [(4, cy), (10, cy), (1, cy - 8)],
-        "mid": [(3, cy + 1), (10, cy), (0, cy - 2)],
-        "down": [(4, cy), (10, cy), (3, cy + 7)],
-        "fold": [(3, cy - 1), (10, cy), (5, cy + 3)],
+        "up": [(5, cy + 1), (10, cy + 1), (7, cy - 8), (1, cy - 7)],
+        "mid": [(4, cy + 2), (10, cy + 1), (4, cy - 3), (0, cy - 1)],
+        "down": [(5, cy), (10, cy), (7, cy + 7), (2, cy + 6)],
+        "fold": [(3, cy - 1), (10, cy), (8, cy + 3), (4, cy + 3)],
     }[wing]
     img.polygon(wings, dark)
-    inner = [(x + 1, y) for x, y in wings[:2]] + [((wings[2][0] + wings[0][0]) / 2 + 0.5, (wings[2][1] + wings[0][1]) / 2)]
+    inner = [wings[0], wings[1], ((wings[1][0] + wings[2][0]) / 2, (wings[1][1] + wings[2][1]) / 2),
+             ((wings[0][0] + wings[3][0]) / 2, (wings[0][1] + wings[3][1]) / 2)]
     img.polygon(inner, light)
     img = img.outline(P.INK)
     if upside_down:

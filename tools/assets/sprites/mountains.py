@@ -304,8 +304,14 @@ def arena():
         for k in range(40):
             glow = curtain * (1 - k / 40) ** 2
             img.blend(x, round(wave) - 10 + k, (110, 240, 170) if k > 6 else (190, 255, 220), 0.5 * glow)
-    _ridge(img, 170, 4, (58, 52, 100), rng, snow=(150, 150, 200))
-    _ridge(img, 205, 3, (40, 40, 80), rng, snow=(110, 120, 170))
+    for peak_x, peak_y, half, color in ((60, 110, 110, (64, 58, 112)), (300, 96, 130, (64, 58, 112)),
+                                        (180, 140, 120, (48, 46, 92))):
+        img.polygon([(peak_x - half, 240), (peak_x, peak_y), (peak_x + half, 240)], color)
+        cap = 22
+        img.polygon([(peak_x - half * cap / 130, peak_y + cap), (peak_x, peak_y),
+                     (peak_x + half * cap / 130, peak_y + cap), (peak_x + 3, peak_y + cap - 5),
+                     (peak_x - 4, peak_y + cap - 3)], (200, 200, 236))
+    _ridge(img, 205, 3, (36, 36, 74), rng, snow=(110, 120, 170))
     img.rect(0, 236, ARENA_W, ARENA_H - 236, P.ICE_MID)
     img.rect(0, 236, ARENA_W, 3, P.ICE_LIGHT)
     for x in range(0, ARENA_W, 24):
