@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "InputIcons.h"
+#include "InputNames.h"
 #include "raylib.h"
 
 // Gamepad input codes above the buttons (0 to 17): a raylib axis number + 18.
@@ -91,8 +93,5 @@ std::pair<int, Controller::Control> isBindingConflicted(int player, Controller::
 bool GamepadDetected(int gamepad);
 // Whether any keyboard key was pressed this frame.
 bool KeyboardDetected();
-
-#include "InputIcons.h"
-#include "InputNames.h"
 
 #endif  // KALVORA_INPUT_CONTROLLERS_H
