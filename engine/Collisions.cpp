@@ -9,6 +9,17 @@
 #include "RigidBody2D.h"
 #include "raylibx.h"
 
+namespace {
+
+// One lookup, no cast check: the maps hold each part under its own type.
+template <typename T>
+const T* componentOf(const GameObject& object) {
+    auto found = object.components.find(std::type_index(typeid(T)));
+    return found == object.components.end() ? nullptr : static_cast<const T*>(found->second);
+}
+
+}  // namespace
+
 bool GameSystem::Collides(Vector2 origin, Vector2 direction, const Collider2D& box,
                           Vector2& point, Vector2& normal, float& time) {
     Vector2 inverse = 1.0f / direction;
@@ -60,15 +71,16 @@ void GameSystem::Collisions(GameObject& mover) {
         candidates.clear();
         for (auto& entry : tagEntry->second) candidates.push_back(entry.second);
         for (GameObject* other : candidates) {
-            if (other->name == mover.name || !other->hasComponent<Collider2D>()) continue;
+            if (other->name == mover.name) continue;
+            const Collider2D* still = componentOf<Collider2D>(*other);
+            if (still == nullptr) continue;
             Vector2 point{0, 0};
             Vector2 normal{0, 0};
             float time = 0;
-            if (!mover.hasComponent<Collider2D>()) return;
-            if (!Collides(mover.getComponent<Collider2D>(), other->getComponent<Collider2D>(),
-                          point, normal, time)) {
-                continue;
-            }
+            // A behaviour of the mover may have destroyed it in an earlier contact.
+            const Collider2D* moving = componentOf<Collider2D>(mover);
+            if (moving == nullptr) return;
+            if (!Collides(*moving, *still, point, normal, time)) continue;
             mover.OnCollision(Collision(*other, time, point, normal));
             other->OnCollision(Collision(mover, time, point, -normal));
         }
