@@ -115,19 +115,11 @@ def _frequency_path(inst, pitch, n, glide_from):
 
 
 def _wave(inst, freq, n, start):
-    if inst.wave == "pulse":
-        duty = inst.duty
-        if inst.duty_end is not None:
-            ramp = np.clip(np.arange(n) / synth.samples(inst.duty_time), 0.0, 1.0)
-            duty = inst.duty + (inst.duty_end - inst.duty) * ramp
-        return synth.pulse(freq, n, duty, start)
-    if inst.wave == "saw":
-        return synth.saw(freq, n, start)
-    if inst.wave in ("tri", "tri4"):
-        return synth.triangle(freq, n, 16 if inst.wave == "tri4" else 0, start)
-    if inst.wave == "sine":
-        return synth.sine(freq, n, start)
-    raise ValueError(f"unknown wave {inst.wave!r}")
+    duty = inst.duty
+    if inst.wave == "pulse" and inst.duty_end is not None:
+        ramp = np.clip(np.arange(n) / synth.samples(inst.duty_time), 0.0, 1.0)
+        duty = inst.duty + (inst.duty_end - inst.duty) * ramp
+    return synth.oscillator(inst.wave, freq, n, duty, start)
 
 
 def _tone(inst, freq, n, env):
@@ -218,14 +210,8 @@ def _fold(song, buffer):
 
 
 def _echo(song, signal, echo):
-    delay = song.at(echo.steps)
-    out = np.zeros_like(signal)
-    tap = signal
-    for repeat in range(echo.repeats):
-        tap = _loop_safe(song, synth.delayed(tap, delay, song.loop),
-                         lambda x: synth.lowpass(x, echo.darken, order=1)) * echo.feedback
-        out += tap[::-1] if echo.pingpong and repeat % 2 == 0 else tap
-    return out
+    return synth.echo(signal, song.at(echo.steps), echo.feedback, echo.repeats,
+                      circular=song.loop, darken=echo.darken, pingpong=echo.pingpong)
 
 
 def _loop_safe(song, signal, fn):
@@ -233,34 +219,16 @@ def _loop_safe(song, signal, fn):
     return synth.circular_filter(signal, fn) if song.loop else fn(signal)
 
 
-# --- reverb: feedback combs and all-passes, run block by block --------------
-
-def _comb(x, delay, gain):
-    y = x.copy()
-    for start in range(delay, len(y), delay):
-        end = min(start + delay, len(y))
-        y[start:end] += gain * y[start - delay:end - delay]
-    return y
-
-
-def _allpass(x, delay, gain):
-    y = np.zeros_like(x)
-    head = min(delay, len(x))
-    y[:head] = -gain * x[:head]
-    for start in range(delay, len(x), delay):
-        end = min(start + delay, len(x))
-        y[start:end] = -gain * x[start:end] + x[start - delay:end - delay] + gain * y[start - delay:end - delay]
-    return y
-
+# --- reverb: feedback combs and all-passes ----------------------------------
 
 COMB_DELAYS = (1201, 1327, 1453, 1559)
 ALLPASS_DELAYS = (389, 127)
 
 
 def _reverb_channel(x, size, offset):
-    wet = sum(_comb(x, d + offset, size) for d in COMB_DELAYS) / len(COMB_DELAYS)
+    wet = sum(synth.comb(x, d + offset, size) for d in COMB_DELAYS) / len(COMB_DELAYS)
     for d in ALLPASS_DELAYS:
-        wet = _allpass(wet, d + offset // 3, 0.6)
+        wet = synth.allpass(wet, d + offset // 3, 0.6)
     return synth.lowpass(synth.highpass(wet, 180.0), 5500.0)
 
 

@@ -93,6 +93,22 @@ def noise(clock, n, metallic=False, offset=0):
     return table[(ph.astype(np.int64) + offset) % len(table)]
 
 
+def oscillator(wave, freq, n, duty=0.5, start=0.0):
+    """One of the waves above by name: "pulse", "saw", "tri", "tri4" (a 16-step
+    triangle), "sine", "noise" (hiss) or "buzz" (metallic noise)."""
+    if wave == "pulse":
+        return pulse(freq, n, duty, start)
+    if wave == "saw":
+        return saw(freq, n, start)
+    if wave in ("tri", "tri4"):
+        return triangle(freq, n, 16 if wave == "tri4" else 0, start)
+    if wave == "sine":
+        return sine(freq, n, start)
+    if wave in ("noise", "buzz"):
+        return noise(freq, n, metallic=wave == "buzz")
+    raise ValueError(f"unknown wave {wave!r}")
+
+
 # --- envelopes and curves --------------------------------------------------
 
 def sweep(start, end, n, curve="exp"):
@@ -148,11 +164,6 @@ def highpass(x, cutoff, order=2):
     return lfilter(b, a, x)
 
 
-def bandpass(x, low, high, order=2):
-    b, a = butter(order, [low / (SAMPLE_RATE / 2), high / (SAMPLE_RATE / 2)], btype="band")
-    return lfilter(b, a, x)
-
-
 def swept_filter(x, cutoff, resonance=0.5, mode="low"):
     """State-variable filter whose cutoff follows a per-sample array.
 
@@ -183,14 +194,39 @@ def delayed(x, shift, circular):
     return out
 
 
-def echo(x, delay, feedback, repeats, circular, darken=3500.0):
-    """Repeats of x, each `delay` samples later, `feedback` quieter and a little darker."""
+def echo(x, delay, feedback, repeats, circular, darken=3500.0, pingpong=False):
+    """Repeats of x, each `delay` samples later, `feedback` quieter and a little
+    darker; with `pingpong` a stereo signal's repeats swap sides each time."""
+    def darker(signal):
+        return lowpass(signal, darken, order=1)
     out = np.zeros_like(x)
     tap = x
-    for _ in range(repeats):
-        tap = lowpass(delayed(tap, delay, circular), darken, order=1) * feedback
-        out += tap
+    for repeat in range(repeats):
+        moved = delayed(tap, delay, circular)
+        tap = (circular_filter(moved, darker) if circular else darker(moved)) * feedback
+        out += tap[::-1] if pingpong and repeat % 2 == 0 else tap
     return out
+
+
+def comb(x, delay, gain):
+    """Feedback comb filter, y[n] = x[n] + gain * y[n - delay], a block at a time."""
+    y = x.copy()
+    for start in range(delay, len(y), delay):
+        end = min(start + delay, len(y))
+        y[start:end] += gain * y[start - delay:end - delay]
+    return y
+
+
+def allpass(x, delay, gain):
+    """Schroeder all-pass, y[n] = -gain * x[n] + x[n - delay] + gain * y[n - delay]."""
+    y = np.zeros_like(x)
+    head = min(delay, len(x))
+    y[:head] = -gain * x[:head]
+    for start in range(delay, len(x), delay):
+        end = min(start + delay, len(x))
+        y[start:end] = (-gain * x[start:end] + x[start - delay:end - delay]
+                        + gain * y[start - delay:end - delay])
+    return y
 
 
 def circular_filter(x, fn):

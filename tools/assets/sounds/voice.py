@@ -71,25 +71,11 @@ def _pitch_path(layer, n):
     return freq
 
 
-def _oscillator(layer, freq, n):
-    wave = layer.wave
-    if wave == "pulse":
-        return synth.pulse(freq, n, synth.sweep(layer.duty[0], layer.duty[1], n, "lin"))
-    if wave == "saw":
-        return synth.saw(freq, n)
-    if wave in ("tri", "tri4"):
-        return synth.triangle(freq, n, steps=16 if wave == "tri4" else 0)
-    if wave == "sine":
-        return synth.sine(freq, n)
-    if wave in ("noise", "buzz"):
-        return synth.noise(freq, n, metallic=wave == "buzz")
-    raise ValueError(f"unknown wave {wave!r}")
-
-
 def render_layer(layer):
     n = synth.samples(layer.dur)
     freq = _pitch_path(layer, n)
-    signal = _oscillator(layer, freq, n)
+    duty = synth.sweep(layer.duty[0], layer.duty[1], n, "lin")
+    signal = synth.oscillator(layer.wave, freq, n, duty)
     if layer.lowpass:
         cutoff = synth.sweep(layer.lowpass[0], layer.lowpass[1], n)
         signal = synth.swept_filter(signal, cutoff, layer.resonance, "low")
