@@ -57,6 +57,9 @@ bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The window only receives finished frames: its surface needs no GPU
+    // (setting one up costs over a second on the offscreen driver).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
     if (SDL_InitSubSystem(subsystems) == 0) return true;
     if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return false;
