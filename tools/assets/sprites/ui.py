@@ -4,7 +4,7 @@ from art import palette as P
 from art.grid import parse
 from art.image import Image
 from font import text
-from sprites import creatures, terrain
+from sprites import characters, creatures, mountains, terrain
 
 UI = {"O": P.INK, "W": P.WHITE, "w": P.SNOW_SHADE, "T": P.WOOD, "t": P.WOOD_DARK,
       "M": P.STEEL_LIGHT, "N": P.STEEL, "n": P.STEEL_DARK, "R": P.SCARLET, "r": P.SCARLET_DARK,
@@ -183,39 +183,62 @@ def ranking_icicle():
     return parse(ICICLE_ICON, UI)
 
 
-def preview(floor_colors, sky, snow_cap, clouds):
-    """A miniature of a level: the climb seen from afar."""
-    w, h = 120, 80
-    img = Image(w, h)
-    for y in range(h):
-        img.rect(0, y, w, 1, P.mix(sky[0], sky[1], y / (h - 1)))
-    for x in range(w):
-        d = abs(x - 60) / 60
-        top = round(14 + 60 * d ** 1.5)
-        img.rect(x, top, 1, h - top, P.mix((170, 176, 210), (120, 126, 170), d))
-        img.rect(x, top, 1, 4, snow_cap)
-    for i, (mat, gap) in enumerate(floor_colors):
-        y = h - 6 - i * 9
-        reach = 10 + i * 2
-        img.rect(0, y, w, 3, mat)
-        img.rect(0, y, w, 1, P.lighter(mat, 0.4))
-        for gx in gap:
-            img.rect(gx, y, 6, 3, P.CAVE)
-    for cx, cy in clouds:
-        img.disc(cx, cy, 3, P.WHITE)
-        img.disc(cx + 4, cy, 4, P.WHITE)
-        img.disc(cx + 8, cy, 3, P.WHITE)
-    img.polygon([(58, 6), (62, 6), (60, 2)], P.SCARLET)        # the goal bird's summit flag
-    img.rect(59, 6, 1, 8, P.WOOD_DARK)
-    return img.outline(P.INK)
+PREVIEW_W, PREVIEW_H = 120, 80
+
+
+def _scene(mountain, blocks, x0, rows_up, actors):
+    """A 120 x 80 window onto a level, at the level's own pixel size:
+    the painted mountain, its blocks (image, column, rows above the bottom)
+    and a few actors (image, x, rows above the bottom of their feet)."""
+    full = mountain.copy()
+    bottom = full.height
+    for img, col, rows in blocks:
+        full.blit(img, col * 12, bottom - 8 * rows)
+    for img, x, rows in actors:
+        full.blit(img, x, round(bottom - 8 * rows) - img.height)
+    view = full.crop(x0, bottom - 8 * rows_up - PREVIEW_H, PREVIEW_W, PREVIEW_H)
+    view.frame(0, 0, PREVIEW_W, PREVIEW_H, P.INK)
+    return view
+
+
+def _band(kind, floor, top, large, thin):
+    """The blocks of one floor's two rows, by column lists."""
+    sheets = terrain.blocks()
+    big = sheets[f"Assets/Sprites/Blocks/{kind}_block_large.png"]
+    small = sheets[f"Assets/Sprites/Blocks/{kind}_block_thin.png"]
+    rows = mountains.floor_top(floor)
+    return ([(big, c, rows) for c in top] + [(big, c, rows - 1) for c in large] +
+            [(small, c, rows - 1) for c in thin])
+
+
+def level1_preview():
+    """The first mountain's foot: Kito below the grass floor, a walker coming."""
+    art = mountains.images()["Assets/Sprites/00_Mountain.png"]
+    blocks = _band("Grass", 2, range(4, 28), [4, 5, 9, 10] + list(range(16, 25)), [6, 8, 11, 15, 25])
+    blocks = [b for b in blocks if not (b[1] in (7, 8) and b[2] == mountains.floor_top(2))]
+    climbers = characters.images()
+    actors = [(climbers["Assets/Sprites/Kito/03_Jump.png"].crop(40, 0, 20, 25), 84, 3),
+              (climbers["Assets/Sprites/Reva/00_Idle.png"].crop(0, 0, 16, 24), 130, 2),
+              (creatures.morsk_walk().crop(0, 0, 16, 16).flipped(), 54, 2)]
+    return _scene(art, blocks, 36, 0, actors)
+
+
+def level2_preview():
+    """The second mountain: a row of holes, a narrow wall, a cloud and a bird."""
+    art = mountains.images()["Assets/Sprites/01_Mountain.png"]
+    blocks = _band("Dirt", 3, list(range(5, 10)) + list(range(18, 27)), [8, 9, 10, 11, 16, 20, 21, 22],
+                   [5, 7, 17, 19, 23])
+    cloud = terrain.images()["Assets/Sprites/Cloud_Slow_Long.png"]
+    climbers = characters.images()
+    actors = [(cloud, 150, mountains.floor_top(2) - 1.5),
+              (climbers["Assets/Sprites/Reva/01_Walk.png"].crop(16, 0, 16, 24), 160, mountains.floor_top(2)),
+              (climbers["Assets/Sprites/Kito/04_Attack.png"].crop(42, 0, 21, 25), 126, mountains.floor_top(2)),
+              (creatures.fliss_fly().crop(0, 0, 16, 16).flipped(), 100, mountains.floor_top(2) + 2.5)]
+    return _scene(art, blocks, 90, 5, actors)
 
 
 def images():
     left, right = arrows()
-    level1_floors = [(P.GRASS, ()), (P.GRASS, (40,)), (P.DIRT, (70,)), (P.DIRT, (30, 90)), (P.DIRT, ()),
-                     (P.ICE_MID, (52,)), (P.ICE_MID, (20, 80))]
-    level2_floors = [(P.GRASS, ()), (P.GRASS, (20, 40, 60, 80)), (P.DIRT, (56,)), (P.DIRT, (30,)),
-                     (P.ROCK, (0, 30, 60, 90)), (P.ICE_MID, (44,)), (P.ICE_DARK, (10, 40, 70, 100))]
     return {
         "Assets/Sprites/UI_Old_Hammer.png": hammer_cursor(),
         "Assets/Sprites/UI_Arrow_left.png": left,
@@ -231,6 +254,6 @@ def images():
         "Assets/Sprites/Ranking-icicle.png": ranking_icicle(),
         "Assets/Sprites/Ranking-fliss.png": ranking_fliss(),
         "Assets/Sprites/Ranking-block.png": ranking_block(),
-        "Assets/Sprites/Level1_preview.png": preview(level1_floors, ((90, 150, 230), (200, 226, 246)), P.WHITE, [(16, 10), (88, 18)]),
-        "Assets/Sprites/Level2_preview.png": preview(level2_floors, ((40, 40, 100), P.DUSK), P.SNOW, [(12, 22), (70, 40), (96, 12)]),
+        "Assets/Sprites/Level1_preview.png": level1_preview(),
+        "Assets/Sprites/Level2_preview.png": level2_preview(),
     }
