@@ -8,9 +8,11 @@
 namespace plat {
 namespace {
 
-// The canvas and every texture share one pixel layout, so SDL's blitters
-// take their fast paths.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+// Textures keep alpha; the canvas is opaque like a window's framebuffer.
+// Both share one byte layout, and the canvas matches the usual window
+// surface, so SDL's blitters take their fast paths.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 constexpr double kPixelLimit = 1 << 24;
 
 struct Canvas {
@@ -24,7 +26,7 @@ unsigned int nextTextureId = 1;
 
 Canvas NewCanvas(int width, int height) {
     Canvas made;
-    made.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
+    made.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kCanvasFormat);
     if (made.surface == nullptr) return made;
     SDL_SetSurfaceBlendMode(made.surface, SDL_BLENDMODE_NONE);
     made.renderer = SDL_CreateSoftwareRenderer(made.surface);
@@ -44,7 +46,7 @@ void FreeCanvas(Canvas &old) {
 }
 
 SDL_Texture *NewTexture(SDL_Renderer *renderer, int width, int height) {
-    SDL_Texture *texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture *texture = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
@@ -138,7 +140,7 @@ unsigned char *ReadCanvasRGBA() {
     const int height = canvas.surface->h;
     auto *rgba = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(width) * height * 4));
     if (rgba == nullptr) return nullptr;
-    SDL_ConvertPixels(width, height, kPixelFormat, canvas.surface->pixels, canvas.surface->pitch,
+    SDL_ConvertPixels(width, height, kCanvasFormat, canvas.surface->pixels, canvas.surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, rgba, width * 4);
     for (size_t i = 3; i < static_cast<size_t>(width) * height * 4; i += 4) rgba[i] = 255;
     return rgba;
@@ -154,7 +156,7 @@ unsigned int CreateTexture(const unsigned char *rgba, int width, int height) {
         SDL_DestroyTexture(texture);
         return 0;
     }
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kPixelFormat, pixels, pitch);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kTextureFormat, pixels, pitch);
     SDL_UnlockTexture(texture);
     const unsigned int id = nextTextureId++;
     textures[id] = texture;
