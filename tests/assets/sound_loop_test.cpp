@@ -23,7 +23,7 @@ struct Track {
 };
 
 const Track kLoopingTracks[] = {
-    {"Assets/Sounds/03-Play-BGM.mp3", 132, 24},
+    {"Assets/Sounds/03-Play-BGM.mp3", 132, 32},
     {"Assets/Sounds/01-Main-Title.mp3", 144, 28},
     {"Assets/Sounds/02-Main-Title.mp3", 100, 20},
     {"Assets/Sounds/Orvanto - The Only Thing They Fear Is You.mp3", 168, 32},

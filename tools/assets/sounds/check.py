@@ -21,14 +21,34 @@ _ENC_FLOAT_32 = 0x200
 _OK, _DONE, _NEW_FORMAT = 0, -12, -11
 
 
+def _library():
+    lib = ctypes.CDLL("libmpg123.so.0")
+    handle, size, pointer = ctypes.c_void_p, ctypes.c_size_t, ctypes.c_void_p
+    signatures = {
+        "mpg123_init": ([], ctypes.c_int),
+        "mpg123_new": ([ctypes.c_char_p, pointer], handle),
+        "mpg123_param": ([handle, ctypes.c_int, ctypes.c_long, ctypes.c_double], ctypes.c_int),
+        "mpg123_open": ([handle, ctypes.c_char_p], ctypes.c_int),
+        "mpg123_getformat": ([handle, pointer, pointer, pointer], ctypes.c_int),
+        "mpg123_format_none": ([handle], ctypes.c_int),
+        "mpg123_format": ([handle, ctypes.c_long, ctypes.c_int, ctypes.c_int], ctypes.c_int),
+        "mpg123_read": ([handle, pointer, size, ctypes.POINTER(size)], ctypes.c_int),
+        "mpg123_close": ([handle], ctypes.c_int),
+        "mpg123_delete": ([handle], None),
+    }
+    for name, (arguments, result) in signatures.items():
+        function = getattr(lib, name)
+        function.argtypes = arguments
+        function.restype = result
+    return lib
+
+
 def decode_mp3(path):
     """(samples as channels x frames floats, sample rate)."""
-    lib = ctypes.CDLL("libmpg123.so.0")
-    lib.mpg123_new.restype = ctypes.c_void_p
+    lib = _library()
     lib.mpg123_init()
-    handle = ctypes.c_void_p(lib.mpg123_new(None, None))
-    lib.mpg123_param(handle, _ADD_FLAGS, ctypes.c_long(_QUIET | _GAPLESS | _FORCE_FLOAT),
-                     ctypes.c_double(0.0))
+    handle = lib.mpg123_new(None, None)
+    lib.mpg123_param(handle, _ADD_FLAGS, _QUIET | _GAPLESS | _FORCE_FLOAT, 0.0)
     if lib.mpg123_open(handle, str(path).encode()) != _OK:
         raise OSError(f"cannot open {path}")
     rate, channels, encoding = ctypes.c_long(), ctypes.c_int(), ctypes.c_int()
