@@ -147,8 +147,6 @@ def record_panel(color):
     for x, y in ((3, 3), (w - 6, 3), (3, h - 6), (w - 6, h - 6)):
         img.rect(x, y, 3, 3, P.GOLD)
         img.set(x + 1, y + 1, P.GOLD_LIGHT)
-    for y in range(24, h - 8, 10):
-        img.rect(9, y, w - 18, 1, P.mix(dark, (30, 28, 52), 0.6))
     return img
 
 
