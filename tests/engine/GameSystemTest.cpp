@@ -268,3 +268,16 @@ TEST_F(GameSystemTest, InactiveObjectsAreSkippedFromTheNextPassButStillMoved) {
     GameSystem::Move(Vector2{3, -4});
     EXPECT_EQ(sleeper.getComponent<Transform2D>().position, (Vector2{3, -4}));
 }
+
+TEST_F(GameSystemTest, PrintoutsListObjectsAndScene) {
+    GameObject& prefab = Prefab("Printed", "Shown");
+    GameObject& clone = Clone(prefab);
+    testing::internal::CaptureStdout();
+    prefab.Printout();
+    clone.Printout();
+    GameSystem::Printout();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              ">>>>> GameObject 'Printed' info:\n  Is a prefab object\n  Tag: Shown\n"
+              ">>>>> GameObject 'Printed' info:\n  Based on Printed\n  Tag: Shown\n"
+              ">>> Scene objects <<<\n>>>> Tag: Shown\n>>>>> Name: Printed\n");
+}

@@ -16,6 +16,12 @@ void ExpectRect(const Rectangle& actual, const Rectangle& expected) {
     EXPECT_FLOAT_EQ(actual.height, expected.height);
 }
 
+// Lays element out for a window of the given size.
+void ReescaleAt(UIObject& element, int width, int height) {
+    SetWindowSize(width, height);
+    element.Reescale();
+}
+
 }  // namespace
 
 class UITest : public ::testing::Test {
@@ -64,10 +70,9 @@ TEST_F(UITest, ImagesKeepTheirPivotAndScaleWithTheLargerRatio) {
 
 TEST_F(UITest, ResizeFactorIsIgnoredByImagesAtTheReferenceSizeOnly) {
     UISprite small(image.c_str(), Vector2{0, 0}, 2.0f, 2.0f, UIObject::TOP_LEFT, false, 0.8f);
-    small.Reescale();
+    ReescaleAt(small, 900, 600);
     ExpectRect(small.dest, {0, 0, 100, 50});
-    SetWindowSize(1800, 1200);
-    small.Reescale();
+    ReescaleAt(small, 1800, 1200);
     ExpectRect(small.dest, {0, 0, 160, 80});
 }
 
@@ -113,11 +118,9 @@ TEST_F(UITest, AnImageBuiltToAScreenSideFillsLaterWindows) {
     UISprite backdrop(image.c_str(), Vector2{0, 0}, Vector2{1280, 300}, UIObject::TOP_LEFT,
                       false, 1.0f);
     EXPECT_TRUE(backdrop.fillsScreen);
-    SetWindowSize(1800, 1200);
-    backdrop.Reescale();
+    ReescaleAt(backdrop, 1800, 1200);
     ExpectRect(backdrop.dest, {0, 0, 1800, 1200});
-    SetWindowSize(900, 600);
-    backdrop.Reescale();
+    ReescaleAt(backdrop, 900, 600);
     ExpectRect(backdrop.dest, {0, 0, 1280, 300});
 }
 
