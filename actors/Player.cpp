@@ -112,8 +112,9 @@ void Player::restore_collider() {
 // never lower it twice; the feet stay where they are and the height never
 // goes below zero.
 void Player::lower_collider() {
-    collider->size.y = std::max(baseColliderSize.y - CROUCH_DROP, 0.0f);
-    collider->offset.y = baseColliderOffset.y + (baseColliderSize.y - collider->size.y);
+    const float drop = std::min(CROUCH_DROP, baseColliderSize.y);
+    collider->size.y = baseColliderSize.y - drop;
+    collider->offset.y = baseColliderOffset.y + drop;
 }
 
 float Player::limit_speed(float speed) const {

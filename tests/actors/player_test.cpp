@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -535,12 +536,14 @@ TEST_F(PlayerIceTest, LandingsThatKeepTheVelocitySlideAsUsual) {
 }
 
 TEST_F(PlayerIceTest, ASlideCarriedOffTheIceEndsOnTheNextLanding) {
-    struct Case { const char* what; GameObject* landing; };
+    struct Case { const char* what; GameObject* landing; GameObject* passedThrough; };
+    GameObject& hole = make("Grass Hole", "Hole");
     const Case cases[] = {
-        {"onto a floor piece", &floor_piece("Level Floor 2", 2)},
-        {"onto a breakable block", &block("Grass Block", 2)},
-        {"onto a cloud", &cloud(11, 0)},
-        {"onto a sliding block", &sliding_block(2, 0)},
+        {"onto a floor piece", &floor_piece("Level Floor 2", 2), nullptr},
+        {"onto a breakable block", &block("Grass Block", 2), nullptr},
+        {"onto a cloud", &cloud(11, 0), nullptr},
+        {"onto a sliding block", &sliding_block(2, 0), nullptr},
+        {"down a hole onto the floor below", &floor_piece("Level Floor 1", 1), &hole},
     };
     GameObject& ice = floor_piece("Ice Block", 2);
     for (const Case& c : cases) {
@@ -555,6 +558,7 @@ TEST_F(PlayerIceTest, ASlideCarriedOffTheIceEndsOnTheNextLanding) {
         step();
         touch(ice, kUp);
         ASSERT_TRUE(hero().iceSliding);
+        if (c.passedThrough) touch(*c.passedThrough, kUp);
         step();
         touch(*c.landing, kUp);
         EXPECT_FALSE(hero().iceSliding);
@@ -884,6 +888,19 @@ TEST_F(PlayerTest, EveryFruitContactCounts) {
 }
 
 // -------------------------------------------------------------- cloning
+
+TEST_F(PlayerTest, AnOwnerWithoutAPartCannotCarryThePlayer) {
+    GameObject& crate = make("Crate", "Player");
+    crate.addComponent<Animator>("Idle", States{});
+    crate.addComponent<AudioPlayer>(Sounds{});
+    crate.addComponent<RigidBody2D>(1.0f, kGravity, kMaxVelocity, kMoveSpeed);
+    try {
+        crate.addComponent<Script, Player>(keys);
+        FAIL() << "built without a collider";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Crate: Componente '10Collider2D' no encontrado.");
+    }
+}
 
 TEST_F(PlayerTest, CloneKeepsTheSettingsAndStartsItsRunAfresh) {
     Player& prefab = hero();
