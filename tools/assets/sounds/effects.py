@@ -76,13 +76,13 @@ PAUSE = Shot([
 
 # The level scrolls away: wind rushing upwards and a climbing trill.
 FLY = Shot([
-    Layer("noise", (44100.0, 44100.0), 2.6, bandpass=(350.0, 6000.0), resonance=0.6,
-          attack=0.6, hold=0.8, decay=0.6),
-    Layer("pulse", (392.0, 392.0), 2.0, duty=(0.25, 0.125),
+    Layer("noise", (44100.0, 44100.0), 2.6, bandpass=(300.0, 5000.0), resonance=0.8,
+          attack=0.5, hold=0.7, decay=0.35, gain=0.7),
+    Layer("pulse", (392.0, 392.0), 2.2, duty=(0.25, 0.125),
           notes=(0, 4, 7, 12, 2, 5, 9, 14, 4, 7, 11, 16, 5, 9, 12, 17, 7, 11, 14, 19,
                  9, 12, 16, 21, 11, 14, 17, 23, 12, 16, 19, 24),
-          note_time=0.06, attack=0.05, hold=0.6, decay=0.5, gain=0.35),
-    Layer("sine", (200.0, 1600.0), 2.4, attack=0.4, hold=0.6, decay=0.6,
+          note_time=0.06, attack=0.05, hold=1.0, decay=0.35, gain=0.55),
+    Layer("sine", (200.0, 1600.0), 2.4, attack=0.4, hold=0.6, decay=0.4,
           vibrato=(0.2, 6.0), gain=0.3),
 ], echo=Echo(0.12, 0.4, 4), peak=0.8)
 

@@ -79,7 +79,7 @@ class Song:
     drums: Sequence[DrumTrack] = field(default_factory=list)
     loop: bool = True
     reverb_size: float = 0.0              # 0 = no reverb, up to ~0.85
-    peak: float = 0.84
+    peak: float = 0.66                    # music sits under the effects
     drive: float = 1.2                    # gentle master saturation, 0 = none
 
     @property

@@ -33,7 +33,7 @@ LOW = Instrument("tri4", attack=0.002, decay=1.0, sustain=1.0, release=0.25, leg
 
 def song():
     return Song(
-        bpm=150, bars=3, loop=False, reverb_size=0.5, drive=0.0,
+        bpm=150, bars=3, loop=False, reverb_size=0.5, drive=0.0, peak=0.84,
         tracks=[
             Track(FANFARE, CALL, gain=0.5, echo=Echo(3, 0.25, 2), reverb=0.2),
             Track(ANSWER_VOICE, ANSWER, gain=0.3, reverb=0.2),
