@@ -156,6 +156,10 @@ void InitWindow(int width, int height, const char *title) {
     std::error_code error;
     state.basePath = std::filesystem::current_path(error).string();
     plat::LoadDefaultFont();
+    if ((state.flags & FLAG_FULLSCREEN_MODE) != 0) {
+        state.flags &= ~static_cast<unsigned int>(FLAG_FULLSCREEN_MODE);
+        ToggleFullscreen();
+    }
 }
 
 bool WindowShouldClose(void) {

@@ -62,6 +62,15 @@ TEST_F(WindowTest, MonitorSizeAndBadIndices) {
 
 TEST_F(WindowTest, WithoutAWindowItShouldClose) { EXPECT_TRUE(WindowShouldClose()); }
 
+TEST_F(WindowTest, FullscreenFlagBeforeInitWindowOpensFullscreen) {
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_FULLSCREEN_MODE);
+    InitWindow(100, 80, "fullscreen");
+    EXPECT_TRUE(IsWindowFullscreen());
+    EXPECT_EQ(GetScreenWidth(), 100);
+    ToggleFullscreen();
+    EXPECT_FALSE(IsWindowFullscreen());
+}
+
 class OpenWindowTest : public platform_test::WindowTest {};
 
 TEST_F(OpenWindowTest, CloseRequestIsReportedOnce) {
