@@ -13,8 +13,10 @@ namespace {
 
 // Used when the system names no preferred rate.
 constexpr int kFallbackRate = 44100;
-// Frames the device asks for at a time: about 21 ms at 48 kHz.
-constexpr Uint16 kPeriodFrames = 1024;
+// Frames the device asks for at a time: about 11 ms at 48 kHz, short
+// beside the music ring of about 67 ms, so a frame loop's refill is seldom
+// late.
+constexpr Uint16 kPeriodFrames = 512;
 
 std::atomic<bool> manualMixing{false};
 SDL_AudioDeviceID device = 0;

@@ -1,10 +1,10 @@
 // The playback device, each case in a fresh process: it opens headless, a
 // missing sound card falls back to a silent device, and the game's use of
 // the API runs against the live device thread.
-#include <SDL.h>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "audio_test_support.h"
 #include "raylib.h"
@@ -22,7 +22,7 @@ void RunLikeTheGame() {
         UpdateMusicStream(music);
         if (frame % 10 == 0) PlaySound(sound);
         SetMasterVolume(frame % 2 == 0 ? 0.5f : 1.0f);
-        SDL_Delay(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     UnloadMusicStream(music);
     UnloadSound(sound);
