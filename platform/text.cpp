@@ -19,7 +19,7 @@ constexpr int kFirstCodepoint = 32;
 constexpr int kGlyphCount = 95;  // ' ' to '~'
 constexpr int kGlyphPadding = 4;
 constexpr int kMissingGlyphIndex = 63;  // a codepoint the font lacks draws as glyph 63
-constexpr int kAtlasWidth = 512;
+constexpr int kAtlasWidth = 512;  // wider only for a glyph that needs it
 constexpr int kReplacementCodepoint = '?';
 
 Font defaultFont{};
@@ -27,12 +27,14 @@ Font defaultFont{};
 // Places glyph images in rows, `padding` pixels around each, and returns
 // the atlas texture: white, with alpha = coverage.
 Texture2D BuildAtlas(const GlyphInfo *glyphs, Rectangle *recs, int count, int padding) {
+    int atlasWidth = kAtlasWidth;
+    for (int i = 0; i < count; ++i) atlasWidth = std::max(atlasWidth, glyphs[i].image.width + 2 * padding);
     int x = 0;
     int y = 0;
     int rowHeight = 0;
     for (int i = 0; i < count; ++i) {
         const Image &image = glyphs[i].image;
-        if (x + image.width + 2 * padding > kAtlasWidth) {
+        if (x + image.width + 2 * padding > atlasWidth) {
             x = 0;
             y += rowHeight;
             rowHeight = 0;
@@ -43,19 +45,20 @@ Texture2D BuildAtlas(const GlyphInfo *glyphs, Rectangle *recs, int count, int pa
         rowHeight = std::max(rowHeight, image.height + 2 * padding);
     }
     const int height = std::max(1, y + rowHeight);
-    std::vector<unsigned char> rgba(static_cast<size_t>(kAtlasWidth) * height * 4, 255);
+    std::vector<unsigned char> rgba(static_cast<size_t>(atlasWidth) * height * 4, 255);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
     for (int i = 0; i < count; ++i) {
         const Image &image = glyphs[i].image;
         const auto *coverage = static_cast<const unsigned char *>(image.data);
         for (int row = 0; row < image.height; ++row) {
             for (int column = 0; column < image.width; ++column) {
-                const size_t at = (static_cast<size_t>(recs[i].y) + row) * kAtlasWidth + recs[i].x + column;
+                const size_t top = static_cast<size_t>(recs[i].y) + row;
+                const size_t at = top * atlasWidth + static_cast<size_t>(recs[i].x) + column;
                 rgba[at * 4 + 3] = coverage[static_cast<size_t>(row) * image.width + column];
             }
         }
     }
-    return UploadTexture(rgba.data(), kAtlasWidth, height, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
+    return UploadTexture(rgba.data(), atlasWidth, height, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
 }
 
 Image GrayImage(unsigned char *data, int width, int height) {
