@@ -95,7 +95,7 @@ def _cloud_puff(img, cx, cy, w, color, shade):
 
 
 # Tints of the rock face by height: (rows above the bottom where it starts, colour).
-FACE_ZONES = [(0, (118, 140, 112)), (14, (156, 124, 108)), (32, (130, 150, 196)), (50, (200, 212, 232))]
+FACE_ZONES = [(0, (118, 140, 112)), (14, (156, 124, 108)), (32, (130, 150, 196)), (50, (168, 182, 218))]
 
 
 def _zone_color(rows, tint):
@@ -128,16 +128,18 @@ def _mountain_face(img, rng, tint):
             img.set(x, y, _zone_color(rows, tint))
         img.rect(x, top, 1, 5 + (x * 7) % 4, P.SNOW)
         img.set(x, top, P.WHITE)
-    # strata: ledges of rock with a lit top and a shadowed underside
+    # strata: ledges of rock with a lit top and a shadowed underside, on the face only
+    on_face = lambda x, y: 0 <= x < img.width and y > round(_y(crest[x])) + 8
     for y in range(_y(floor_top(9) + 14), img.height, 5):
         x = rng.randrange(-20, 0)
         while x < img.width:
             w = rng.randint(8, 30)
             yy = y + rng.randint(-1, 1)
-            if img.inside(max(0, x), yy) and img.get(max(0, x), yy)[:3] != P.SNOW:
-                base = img.get(max(0, min(img.width - 1, x + w // 2)), yy)
-                img.rect(x, yy, w, 1, P.lighter(base, 0.14))
-                img.rect(x + 1, yy + 1, w - 1, 1, P.darker(base, 0.88))
+            for xx in range(x, x + w):
+                if on_face(xx, yy) and on_face(xx, yy + 1):
+                    base = img.get(xx, yy)
+                    img.set(xx, yy, P.lighter(base, 0.14))
+                    img.set(xx + 1, yy + 1, P.darker(img.get(xx + 1, yy + 1), 0.88))
             x += w + rng.randint(3, 12)
     _face_details(img, rng)
     # snow lying in the cracks of the upper face
