@@ -32,8 +32,6 @@ class Instrument:
     vibrato: Tuple[float, float, float] = (0.0, 5.5, 0.2)  # depth (semitones), rate, delay
     bend: Tuple[float, float] = (0.0, 0.03)  # start this many semitones off, slide in
     glide_time: float = 0.06
-    arp: Sequence[int] = ()               # fast chip arpeggio offsets
-    arp_rate: float = 30.0
     stack: Sequence[int] = (0,)           # intervals played together (power chords)
     cutoff: Optional[float] = None        # low-pass, Hz
     pluck: float = 0.0                    # brightness above the cutoff fades this fast
@@ -108,9 +106,6 @@ def _frequency_path(inst, pitch, n, glide_from):
     if vib_depth:
         ramp = np.clip((t - vib_delay) / 0.15, 0.0, 1.0)
         semis += vib_depth * ramp * np.sin(2 * np.pi * vib_rate * t)
-    if inst.arp:
-        index = (t * inst.arp_rate).astype(int) % len(inst.arp)
-        semis += np.asarray(inst.arp, dtype=float)[index]
     return synth.midi_to_hz(semis)
 
 

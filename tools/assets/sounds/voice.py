@@ -53,7 +53,6 @@ class Shot:
     layers: Sequence[Layer]
     echo: Optional[Echo] = None
     peak: float = 0.89
-    tail: float = 0.0
 
 
 def _pitch_path(layer, n):
@@ -103,9 +102,7 @@ def render_dry(layers, tail=0.0):
 
 def render_shot(shot):
     """The finished one-shot, echo included, its peak scaled to shot.peak."""
-    tail = shot.tail
-    if shot.echo:
-        tail += shot.echo.delay * shot.echo.repeats
+    tail = shot.echo.delay * shot.echo.repeats if shot.echo else 0.0
     out = render_dry(shot.layers, tail)
     if shot.echo:
         e = shot.echo

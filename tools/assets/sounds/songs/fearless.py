@@ -25,11 +25,11 @@ CHORDS = chords(RIFF_CHORDS + VERSE_CHORDS + CHORUS_CHORDS + RIFF_CHORDS + CHORU
 
 VERSE = ("A4:4 C5:2 E5:2 D5:4 C5:2 B4:2 | C5:4 A4:4 r:4 E4:2 G4:2 |"
          "A4:4 C5:2 F5:2 E5:4 D5:2 C5:2 | D5:8 B4:4 G4:4 |"
-         "A4:4 C5:2 E5:2 A5:4 G5:2 E5:2 | G5:4 E5:4 r:4 C5:2 D5:2 |"
+         "A4:4 C5:2 E5:2 ~A5:4 G5:2 E5:2 | G5:4 E5:4 r:4 C5:2 D5:2 |"
          "E5:4 F5:2 E5:2 D5:4 C5:2 A4:2 | B4:4 D5:4 E5:4 G#5:4 |")
 CHORUS = ("A5:6 G5:2 F5:2 G5:2 A5:4 | B5:6 A5:2 G5:2 A5:2 B5:4 |"
-          "C6:8 B5:2 A5:2 E5:4 | A5:12 r:2 E5:2 |"
-          "F5:2 A5:2 C6:4 D6:4 C6:2 A5:2 | B5:2 D6:2 G6:4 F6:4 E6:2 D6:2 |"
+          "~C6:8 B5:2 A5:2 E5:4 | ~A5:12 r:2 E5:2 |"
+          "F5:2 A5:2 C6:4 ~D6:4 C6:2 A5:2 | B5:2 D6:2 ~G6:4 F6:4 E6:2 D6:2 |"
           "E6:8 D6:2 C6:2 B5:4 | G#5:8 B5:4 E6:4 |")
 
 LEAD = melody(REST_4 + VERSE + CHORUS + REST_4 + CHORUS)
