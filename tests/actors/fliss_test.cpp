@@ -155,7 +155,7 @@ TEST_F(FlyingBirdTest, HammerOrAJumpFromBelowKnocksItDown) {
             bird.OnCollision(Collision(player.gameObject, 0, Vector2{0, 0}, c.normal));
         }
         EXPECT_EQ(Plays(prefab, "Hit"), knocks) << "a knocked-down bird is not knocked again";
-        GameSystem::Destroy(bird.gameObject);
+        bird.gameObject.Destroy();
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(FlyingBirdTest, KnockedDownBirdRespawnsAsleepAboveARandomFloor) {
         // Still awake in this step, it moves once more at its falling speed.
         EXPECT_EQ(bird.transform->position.y, floorY[c.k] - lift + 300 * kFrame);
         EXPECT_EQ(bird.facing, c.left ? 1 : -1);
-        GameSystem::Destroy(bird.gameObject);
+        bird.gameObject.Destroy();
     }
 
     FlissBehavior& lost = Bird(FlissPrefab(), {300, 601});

@@ -303,7 +303,7 @@ TEST_F(WalkerTest, HoleContactDecidesBetweenTurningFallingAndWalkingOver) {
             Step(walker);  // it keeps its speed as it drops
             EXPECT_EQ(walker.rigidBody->velocity.x, c.senseAfter * kSpeed) << c.what;
         }
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
 }
 
@@ -329,7 +329,7 @@ TEST_F(WalkerTest, OnlyAHammerFacingTheWalkerTurnsItOncePerCrossing) {
         EXPECT_TRUE(walker.facingRight) << "a struck walker keeps its facing";
         walker.OnCollision(hit);  // a second hit on the same crossing
         EXPECT_EQ(walker.rigidBody->velocity.x, c.struck ? -kSpeed : kSpeed);
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
     EXPECT_EQ(Plays(walkerPrefab, "Hit"), 2);
 }

@@ -61,7 +61,7 @@ TEST_F(LargeWalkerTest, FallCheckCountsADropOfAQuarterToAHalfOfItsHeight) {
         EXPECT_EQ(walker.rigidBody->velocity.x, c.falls ? 1 : kSpeed) << "1 px/s while it drops";
         EXPECT_EQ(walker.lastY, c.awaiting ? 200 - c.drop : 200) << c.drop;
         EXPECT_EQ(walker.fallCheckTimer, 0) << c.drop;
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(LargeWalkerTest, ChasesTheNearestPlayerAtOneAndAHalfItsSpeed) {
         EXPECT_EQ(walker.facingRight, c.facingRight) << c.what;
         EXPECT_EQ(walker.transform->position.x, 300 + c.speedAfter * kFrame) << c.what;
         EXPECT_FALSE(walker.descend) << c.what;
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(LargeWalkerTest, SeeksHolesOnceAPlayerIsBelowOrAllAreAbove) {
         walker.chasing = true;
         Step(walker);
         EXPECT_EQ(walker.descend, c.descend) << c.what;
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
     OsgarBehavior& walker = Walker(300, 200);
     Transform2D* player = PlayerAt(600, bottom + 20);
@@ -144,7 +144,7 @@ TEST_F(LargeWalkerTest, HoleContactTurnsItAwayOrTowardsTheHoleOrDropsIt) {
         walker.onGround = false;
         walker.OnCollision(Collision(*hole, 0, Vector2{0, 0}, Vector2{0, -1}));
         EXPECT_EQ(walker.rigidBody->velocity.x, expected) << c.what << ": only while on the ground";
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(LargeWalkerTest, LandingOnScreenAfterAFallRequestsAClimb) {
         EXPECT_EQ(walker.rigidBody->velocity.y,
                   static_cast<float>(200 + 0.5f * c.normal.y * 200 * 1.05))
             << c.what;
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(LargeWalkerTest, WrapsAroundTheScreenEdges) {
         walker.rigidBody->velocity.x = c.speed;
         Step(walker);
         EXPECT_EQ(walker.transform->position.x, c.xAfter) << c.x;
-        GameSystem::Destroy(walker.gameObject);
+        walker.gameObject.Destroy();
     }
 }
 

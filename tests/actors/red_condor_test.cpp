@@ -115,7 +115,7 @@ TEST_F(GoalBirdTest, CaughtOnlyFromBelowOnTheGoalFloorByAPlayerInPlay) {
         EXPECT_EQ(player.stunned, c.stuns || c.alreadyStunned) << c.what;
         EXPECT_EQ(player.lives, c.stuns ? 2 : 3) << c.what;
         EXPECT_EQ(player.animator->InState("Stunned"), c.stuns) << c.what;
-        GameSystem::Destroy(bird.gameObject);
+        bird.gameObject.Destroy();
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(GoalBirdTest, ActionRollTurnsSwoopsOrDivesAtTheNearestPlayer) {
             EXPECT_TRUE(bird.facingRight);
             EXPECT_EQ(bird.diveTarget.x, 750);
         }
-        GameSystem::Destroy(bird.gameObject);
+        bird.gameObject.Destroy();
     }
 }
 
