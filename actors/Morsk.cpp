@@ -281,7 +281,9 @@ void MorskBehavior::meetHole(const Collision& c) {
 void MorskBehavior::dropInto() {
     Vector2& velocity = rigidBody->velocity;
     (*animator)["Stunned"];
-    lastSense = sgn(velocity.x);
+    // A second hole in the same pass finds it already stopped: the direction
+    // saved by the first stands, or it would never walk again.
+    if (velocity.x != 0) lastSense = sgn(velocity.x);
     velocity.x = 0;
     floorSkip = true;
 }

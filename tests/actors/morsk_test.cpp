@@ -307,6 +307,27 @@ TEST_F(WalkerTest, HoleContactDecidesBetweenTurningFallingAndWalkingOver) {
     }
 }
 
+// Two holes reported in one pass, the second past its middle: the walker
+// must keep the direction it walked in, or it would stand still for good
+// on the floor below.
+TEST_F(WalkerTest, DropIntoTwoHolesAtOnceKeepsItsWalkingDirection) {
+    GameObject* first = Place(HolePrefab(), {500, kFloorTop});
+    GameObject* second = Place(HolePrefab(), {548, kFloorTop});
+    MorskBehavior& walker = ReadyWalker();
+    walker.walking = true;
+    walker.transform->position.x = 527.5f;  // collider 530 .. 573, past the second's middle 572
+    walker.rigidBody->velocity = {kSpeed, 50};
+    walker.OnCollision(Collision(*first, 0, Vector2{0, 0}, Vector2{0, -1}));
+    walker.OnCollision(Collision(*second, 0, Vector2{0, 0}, Vector2{0, -1}));
+    EXPECT_TRUE(walker.fellIn);
+    EXPECT_EQ(walker.lastSense, 1);
+    Step(walker);
+    EXPECT_EQ(walker.rigidBody->velocity.x, kSpeed) << "it drops while still moving forward";
+    const Collision landing(*Place(FloorPrefab(900, 2), {0, 600}), 0, Vector2{0, 0}, Vector2{0, -1});
+    walker.OnCollision(landing);
+    EXPECT_EQ(walker.rigidBody->velocity.x, kSpeed) << "and walks on after landing";
+}
+
 TEST_F(WalkerTest, OnlyAHammerFacingTheWalkerTurnsItOncePerCrossing) {
     struct Case { bool attacking; bool playerFacingRight; float normalX; bool struck; };
     const Case cases[] = {
