@@ -88,6 +88,7 @@ void EnemyTest::SetUpTestSuite() {
 }
 
 void EnemyTest::SetUp() {
+    SetWindowSize(900, 600);
     testing_control::SetFixedFrameTime(kFrame);
     BeginDrawing();
     EndDrawing();

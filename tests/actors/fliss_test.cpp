@@ -226,6 +226,19 @@ TEST_F(FlyingBirdTest, HomingOnAPlayerAtItsOwnPositionKeepsItsCourse) {
     EXPECT_EQ(bird.transform->position.y, 250 + 40 * kFrame);
 }
 
+TEST_F(FlyingBirdTest, WithoutPlayersTheBirdHoldsItsPlaceInBothModes) {
+    for (bool advanced : {false, true}) {
+        SetAdvanced(advanced);
+        FlissBehavior& bird = Bird(FlissPrefab(), {300, 200});
+        bird.awake = true;
+        bird.players = {nullptr, nullptr, nullptr, nullptr};
+        Step(bird);  // no player in the scene, none in the list
+        EXPECT_EQ(bird.transform->position.x, 300) << advanced;
+        EXPECT_EQ(bird.transform->position.y, 200) << advanced;
+        bird.gameObject.Destroy();
+    }
+}
+
 TEST_F(FlyingBirdTest, PerchesOnFloorsAndTakesTheirNumber) {
     SetAdvanced(true);
     GameObject* floor = Place(FloorPrefab(200, 5), {0, 400});

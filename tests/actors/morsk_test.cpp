@@ -99,6 +99,32 @@ TEST_F(WalkerTest, WaitsOutTheStartDelayBeyondAnEdgeThenEntersAtOnce) {
     }
 }
 
+TEST_F(WalkerTest, EntryOffsetsScaleWithTheScreenHeight) {
+    struct Case { int height; int lastSense; bool returning; float x; float icicleX; };
+    const Case cases[] = {
+        {600, -1, true, -(90 + 48), -(90 + 48) + 50},
+        {1200, -1, true, -(180 + 48), -(180 + 48) + 100},
+        {1200, 1, true, 900 + 140, 900 + 140 - 80},
+        {300, 1, true, 900 + 35, 900 + 35 - 20},
+        {300, 1, false, 900 + 35, 0},
+        {1200, -1, false, -(180 + 48), 0},
+    };
+    for (const Case& c : cases) {
+        SetWindowSize(900, c.height);
+        MorskBehavior& walker = ReadyWalker();
+        walker.returning = c.returning;
+        walker.lastSense = c.lastSense;
+        if (!c.returning) seeds.push(seeds.sense(c.x < 0 ? 1 : -1));
+        Step(walker);
+        EXPECT_EQ(walker.transform->position.x, c.x) << c.height;
+        EXPECT_EQ(CountTag("Icicle"), c.returning ? 1 : 0);
+        if (c.returning) {
+            EXPECT_EQ(OnlyIcicle().transform->position.x, c.icicleX) << c.height;
+        }
+        GameSystem::DestroyAll();
+    }
+}
+
 TEST_F(WalkerTest, CrossesItsFloorLeavesAndComesBackThreeSecondsLater) {
     Place(FloorPrefab(1400, kFloor), {-250, kFloorTop});
     MorskBehavior& walker = ReadyWalker();
