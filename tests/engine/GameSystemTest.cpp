@@ -251,19 +251,25 @@ TEST_F(GameSystemTest, ObjectsMadeAndDestroyedDuringAPassAreHandledOnce) {
 }
 
 TEST_F(GameSystemTest, InactiveObjectsAreSkippedFromTheNextPassButStillMoved) {
-    GameObject& prefab = Prefab("Sleeper", "Npc");
+    enginetest::SetFrameTime(0.5f);
+    // Falls onto a floor just below it and turns itself off in its Update.
+    GameObject& prefab = Box("Sleeper", "Npc", Vector2{0, 0}, Vector2{10, 10}, {"Floor"});
+    enginetest::AddBody(prefab, Vector2{0, 20});
     prefab.addComponent<Script, Probe>().onUpdate = [](Probe& self) {
         self.gameObject.active = false;
     };
+    Clone(Box("Ground", "Floor", Vector2{0, 10}, Vector2{30, 10}));
     GameObject& sleeper = Clone(prefab);
     Probe& probe = sleeper.getComponent<Script, Probe>();
 
     GameSystem::Start();
     GameSystem::Update();
+    EXPECT_EQ(probe.contacts.size(), 1u);  // still collided in the frame it turned off
     GameSystem::Update();
     GameSystem::Start();
     EXPECT_EQ(probe.starts, 1);
     EXPECT_EQ(probe.updates, 1);
+    EXPECT_EQ(probe.contacts.size(), 1u);
 
     GameSystem::Move(Vector2{3, -4});
     EXPECT_EQ(sleeper.getComponent<Transform2D>().position, (Vector2{3, -4}));
