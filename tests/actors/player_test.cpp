@@ -569,6 +569,49 @@ TEST_F(PlayerIceTest, ASlideCarriedOffTheIceEndsOnTheNextLanding) {
     }
 }
 
+// --------------------------------------------------------------- hammer
+
+// Real frames draw the animator, so the swing lasts its 0.3 s animation:
+// three frames of 1/8 s.
+TEST_F(PlayerTest, HammerWidensTheColliderUntilItsSwingHasFinished) {
+    struct Case { const char* what; bool grounded; bool bonus; bool swings; };
+    const Case cases[] = {
+        {"on the ground", true, false, true},
+        {"in the air", false, false, false},
+        {"in the bonus area", true, true, false},
+    };
+    GameObject& playerPrefab = make("Kito", "Player");
+    build_player(playerPrefab, keys);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSystem::DestroyAll();
+        GameObject* kito = GameSystem::Instantiate(playerPrefab, GameObjectOptions{});
+        Player& player = kito->getComponent<Script, Player>();
+        Collider2D& box = kito->getComponent<Collider2D>();
+        player.grounded = c.grounded;
+        player.airborne = !c.grounded;
+        player.bonusReached = c.bonus;
+        kito->getComponent<RigidBody2D>().velocity.x = 100;
+        hold({kAttack});
+        for (int i = 0; i < 3; ++i) {
+            frame();
+            EXPECT_EQ(player.attacking, c.swings);
+            if (c.swings) {
+                EXPECT_EQ(box.size, (Vector2{21 * kScale, 72}));
+                EXPECT_EQ(box.offset, (Vector2{0, 0}));
+                EXPECT_EQ(kito->getComponent<RigidBody2D>().velocity.x, 0);
+            } else {
+                EXPECT_EQ(box.size, player.baseColliderSize);
+            }
+        }
+        hold({});
+        frame();
+        EXPECT_FALSE(player.attacking);
+        EXPECT_EQ(box.size, player.baseColliderSize);
+        EXPECT_EQ(box.offset, player.baseColliderOffset);
+    }
+}
+
 // ------------------------------------------------------------- crouching
 
 TEST_F(PlayerTest, CrouchLowersTheColliderOnceFromItsBase) {
