@@ -31,7 +31,7 @@ using Sources = std::unordered_map<std::string, std::shared_ptr<AudioSource>>;
 
 }  // namespace
 
-class AudioTest : public enginetest::SceneTest {
+class AudioSourceTest : public enginetest::SceneTest {
 protected:
     static void SetUpTestSuite() {
         InitAudioDevice();
@@ -41,7 +41,7 @@ protected:
     enginetest::TempDir files;
 };
 
-TEST_F(AudioTest, ClonesShareOneSoundThatRestartsWhenPlayedTwice) {
+TEST_F(AudioSourceTest, ClonesShareOneSoundThatRestartsWhenPlayedTwice) {
     auto hit = std::make_shared<SoundSource>(SoundSource(files.Wav("hit.wav").c_str()));
     ASSERT_GT(hit->sound.frameCount, 0u);
     GameObject& prefab = Prefab("Noisy", "Enemy");
@@ -70,7 +70,7 @@ TEST_F(AudioTest, ClonesShareOneSoundThatRestartsWhenPlayedTwice) {
     EXPECT_EQ(hit.use_count(), 1);  // the players dropped their shares
 }
 
-TEST_F(AudioTest, MusicPlaysWhileFedAndPausesWhenNot) {
+TEST_F(AudioSourceTest, MusicPlaysWhileFedAndPausesWhenNot) {
     MusicSource music(TONE.c_str(), false);
     EXPECT_FALSE(music.music.looping);
     MusicSource looping(TONE.c_str(), true);
@@ -88,7 +88,7 @@ TEST_F(AudioTest, MusicPlaysWhileFedAndPausesWhenNot) {
     music.Unload();
 }
 
-TEST_F(AudioTest, MissingFilesGiveSilentSources) {
+TEST_F(AudioSourceTest, MissingFilesGiveSilentSources) {
     SoundSource sound("no-such-sound.wav");
     MusicSource music("no-such-music.mp3", true);
     EXPECT_EQ(sound.sound.frameCount, 0u);
