@@ -45,7 +45,8 @@ std::vector<Sprite> Scene() {
     std::uniform_int_distribution<int> cell(0, kSheetSize / kCell - 1);
     std::vector<Sprite> sprites;
     for (int i = 0; i < kSpriteCount; ++i) {
-        sprites.push_back({{cell(random) * kCell, cell(random) * kCell, kCell, kCell}, x(random), y(random), i % 4 == 0});
+        const SDL_Rect source{cell(random) * kCell, cell(random) * kCell, kCell, kCell};
+        sprites.push_back({source, x(random), y(random), i % 4 == 0});
     }
     return sprites;
 }

@@ -61,8 +61,8 @@ private:
 }  // namespace
 
 unsigned char GifPaletteIndex(unsigned char r, unsigned char g, unsigned char b) {
-    return static_cast<unsigned char>((Quantise(r, kRedLevels) * kGreenLevels + Quantise(g, kGreenLevels)) * kBlueLevels +
-                                      Quantise(b, kBlueLevels));
+    const int redGreen = Quantise(r, kRedLevels) * kGreenLevels + Quantise(g, kGreenLevels);
+    return static_cast<unsigned char>(redGreen * kBlueLevels + Quantise(b, kBlueLevels));
 }
 
 GifWriter::~GifWriter() { Close(); }

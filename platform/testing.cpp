@@ -45,7 +45,9 @@ struct VirtualPad {
 std::set<int> keysDown;
 VirtualPad pads[kGamepadCount];
 
-bool PadSlotValid(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount; }
+bool PadConnected(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount && pads[gamepad].handle != nullptr; }
+
+bool IsTrigger(int axis) { return axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER; }
 
 // Raw values are rounded towards rest, so a value on the dead zone's edge
 // never reads as beyond it.
@@ -86,7 +88,9 @@ void SetKey(int key, bool down) {
 }
 
 void ConnectGamepad(int gamepad) {
-    if (!PadSlotValid(gamepad) || pads[gamepad].handle != nullptr || SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return;
+    if (gamepad < 0 || gamepad >= kGamepadCount || PadConnected(gamepad) || SDL_WasInit(SDL_INIT_JOYSTICK) == 0) {
+        return;
+    }
     SDL_VirtualJoystickDesc desc;
     SDL_zero(desc);
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -104,7 +108,7 @@ void ConnectGamepad(int gamepad) {
 }
 
 void DisconnectGamepad(int gamepad) {
-    if (!PadSlotValid(gamepad) || pads[gamepad].handle == nullptr) return;
+    if (!PadConnected(gamepad)) return;
     const SDL_JoystickID instance = SDL_JoystickInstanceID(pads[gamepad].handle);
     SDL_JoystickClose(pads[gamepad].handle);
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
@@ -114,22 +118,21 @@ void DisconnectGamepad(int gamepad) {
 }
 
 void SetGamepadButton(int gamepad, int button, bool down) {
-    if (!PadSlotValid(gamepad) || pads[gamepad].handle == nullptr) return;
+    if (!PadConnected(gamepad)) return;
     if (button == GAMEPAD_BUTTON_LEFT_TRIGGER_2 || button == GAMEPAD_BUTTON_RIGHT_TRIGGER_2) {
-        const int axis = button == GAMEPAD_BUTTON_LEFT_TRIGGER_2 ? GAMEPAD_AXIS_LEFT_TRIGGER : GAMEPAD_AXIS_RIGHT_TRIGGER;
-        SetGamepadAxis(gamepad, axis, down ? 1.0f : -1.0f);
+        // These two are the triggers, pulled fully or released.
+        const bool left = button == GAMEPAD_BUTTON_LEFT_TRIGGER_2;
+        SetGamepadAxis(gamepad, left ? GAMEPAD_AXIS_LEFT_TRIGGER : GAMEPAD_AXIS_RIGHT_TRIGGER, down ? 1.0f : -1.0f);
         return;
     }
-    if (button < 0 || button >= static_cast<int>(sizeof(kSdlButton) / sizeof(kSdlButton[0])) || kSdlButton[button] < 0) {
-        return;
-    }
+    const int buttonCount = static_cast<int>(sizeof(kSdlButton) / sizeof(kSdlButton[0]));
+    if (button < 0 || button >= buttonCount || kSdlButton[button] < 0) return;
     SDL_JoystickSetVirtualButton(pads[gamepad].handle, kSdlButton[button], down ? 1 : 0);
 }
 
 void SetGamepadAxis(int gamepad, int axis, float value) {
-    if (!PadSlotValid(gamepad) || pads[gamepad].handle == nullptr || axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return;
-    const bool trigger = axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER;
-    SDL_JoystickSetVirtualAxis(pads[gamepad].handle, axis, trigger ? RawTrigger(value) : RawStick(value));
+    if (!PadConnected(gamepad) || axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return;
+    SDL_JoystickSetVirtualAxis(pads[gamepad].handle, axis, IsTrigger(axis) ? RawTrigger(value) : RawStick(value));
 }
 
 void RequestClose() {

@@ -124,7 +124,8 @@ TEST_F(DrawTest, OutlinesStayInsideTheirRectangle) {
     };
     for (const auto &c : cases) {
         Image frame = DrawnFrame([&] { DrawRectangleLinesEx(c.rec, c.thick, WHITE); });
-        EXPECT_EQ(LitBox(frame), (Box{10, 10, 10 + static_cast<int>(c.rec.width), 10 + static_cast<int>(c.rec.height)}));
+        const Box rectangle{10, 10, 10 + static_cast<int>(c.rec.width), 10 + static_cast<int>(c.rec.height)};
+        EXPECT_EQ(LitBox(frame), rectangle);
         EXPECT_EQ(LitCount(frame), c.lit) << "thickness " << c.thick;
         UnloadImage(frame);
     }
