@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
+# Usage: tools/install-deps.sh [--assets]
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
 )
+# With --assets, also what tools/assets/generate.py needs to remake Assets/.
+if [ "${1:-}" = "--assets" ]; then
+  packages+=(python3 python3-fonttools python3-numpy python3-scipy lame libmpg123-0)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
