@@ -36,7 +36,8 @@ void RequestClose();
 void SetMonitorSize(int width, int height);
 
 // A copy of the last presented frame, RGBA (format 7) with alpha 255; free
-// with UnloadImage.
+// with UnloadImage. The canvas is read as it stands, so call it between
+// EndDrawing and the next frame's first draw.
 Image GetLastFrame();
 
 // Where the window's client area is on the desktop.

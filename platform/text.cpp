@@ -171,6 +171,9 @@ int NextCodepoint(const char *text, int *bytes) {
 }
 
 int GlyphIndex(const Font &font, int codepoint) {
+    // Fonts made here hold codepoint 32 + i at index i; others are searched.
+    const int direct = codepoint - kFirstCodepoint;
+    if (direct >= 0 && direct < font.glyphCount && font.glyphs[direct].value == codepoint) return direct;
     for (int i = 0; i < font.glyphCount; ++i) {
         if (font.glyphs[i].value == codepoint) return i;
     }

@@ -1,6 +1,8 @@
 // Edges, the key queue and gamepads, across real frames.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "platform_test_support.h"
 
 namespace {
@@ -71,6 +73,21 @@ TEST_F(InputTest, UnreadPressesAreLostAtTheNextPoll) {
     RunFrame();
     RunFrame();
     EXPECT_EQ(GetKeyPressed(), 0);
+}
+
+TEST_F(InputTest, LosingTheFocusReleasesHeldKeys) {
+    control::SetKey(KEY_LEFT, true);
+    control::SetKey(KEY_SPACE, true);
+    RunFrame();
+    ASSERT_TRUE(IsKeyDown(KEY_LEFT));
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    RunFrame();
+    EXPECT_FALSE(IsKeyDown(KEY_LEFT));
+    EXPECT_FALSE(IsKeyDown(KEY_SPACE));
 }
 
 TEST_F(InputTest, KeysOutsideTheTableReadFalse) {
