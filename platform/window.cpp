@@ -1,4 +1,5 @@
 // The window, the frame and its clock.
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -17,6 +18,7 @@ struct WindowState {
     SDL_Window *window = nullptr;
     bool ready = false;
     bool fullscreen = false;
+    bool vsync = false;  // frames wait for the display's refresh
     bool closeRequested = false;
     unsigned int flags = 0;
     int screenWidth = 0;  // the recorded size GetScreenWidth/Height report
@@ -36,6 +38,8 @@ struct FrameClock {
     double target = 0.0;    // the frame cap, 0 for none
     float fixed = 0.0f;     // test control: every frame lasts this long
 };
+
+constexpr int kDefaultRefreshRate = 60;
 
 WindowState state;
 FrameClock frameClock;
@@ -78,6 +82,15 @@ int MonitorSize(int monitor, bool width) {
         return 0;
     }
     return width ? mode.w : mode.h;
+}
+
+// The shortest frame: the cap, or with v-sync one refresh of the display.
+// Frames are presented by copying, so v-sync is kept by waiting.
+double FrameTarget() {
+    if (!state.vsync) return frameClock.target;
+    SDL_DisplayMode mode;
+    const bool known = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
+    return std::max(frameClock.target, 1.0 / (known ? mode.refresh_rate : kDefaultRefreshRate));
 }
 
 void LogDisplay() {
@@ -150,6 +163,7 @@ void InitWindow(int width, int height, const char *title) {
         return;
     }
     state.ready = true;
+    state.vsync = (state.flags & FLAG_VSYNC_HINT) != 0;
     plat::LogDisplay();
     frameClock.previous = plat::Now();
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
@@ -218,6 +232,7 @@ void SetWindowPosition(int x, int y) {
 
 void ToggleFullscreen(void) {
     if (!state.ready) return;
+    if ((state.flags & FLAG_VSYNC_HINT) != 0) state.vsync = true;
     if (!state.fullscreen) {
         SDL_GetWindowPosition(state.window, &state.windowedX, &state.windowedY);
         SDL_DisplayMode mode{0, state.screenWidth, state.screenHeight, 0, nullptr};
@@ -255,8 +270,8 @@ void EndDrawing(void) {
     frameClock.previous = now;
     if (frameClock.fixed > 0.0f) {
         frameClock.frame = frameClock.fixed;
-    } else if (frameClock.frame < frameClock.target) {
-        plat::WaitSeconds(frameClock.target - frameClock.frame);
+    } else if (frameClock.frame < plat::FrameTarget()) {
+        plat::WaitSeconds(plat::FrameTarget() - frameClock.frame);
         now = plat::Now();
         frameClock.frame += now - frameClock.previous;
         frameClock.previous = now;

@@ -150,6 +150,16 @@ TEST_F(OpenWindowTest, TargetFpsPacesRealFrames) {
     EXPECT_EQ(CapturedStdout([] { SetTargetFPS(60); }), "INFO: TIMER: Target time per frame: 16.667 milliseconds\n");
 }
 
+TEST_F(OpenWindowTest, VsyncHintPacesFramesAfterAFullscreenToggle) {
+    control::SetFixedFrameTime(0.0f);
+    SetConfigFlags(FLAG_VSYNC_HINT);  // after InitWindow, as the game does
+    ToggleFullscreen();
+    ToggleFullscreen();
+    RunFrame();
+    RunFrame();
+    EXPECT_GE(GetFrameTime(), 0.0160f) << "one 60 Hz refresh at least";
+}
+
 TEST_F(OpenWindowTest, WindowIconMustBeRgba) {
     std::vector<unsigned char> rgba(16 * 16 * 4, 200);
     std::vector<unsigned char> rgb(16 * 16 * 3, 200);
