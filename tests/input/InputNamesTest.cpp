@@ -57,6 +57,9 @@ TEST(InputNames, KeyAndGamepadNames) {
 }
 
 TEST(InputNames, ActionBindNames) {
+    // A lookup of an unnamed code adds an empty name; the tables go back afterwards.
+    const auto keyNames = code2key;
+    const auto joyNames = code2joy;
     Controller keyboard;
     keyboard.type = Controller::KEYBOARD;
     keyboard.keyboardBinds = {{Controller::JUMP, KEY_SPACE}, {Controller::ATTACK, KEY_EQUAL}};
@@ -68,6 +71,9 @@ TEST(InputNames, ActionBindNames) {
     EXPECT_EQ(keyboard.getActionBind(Controller::ATTACK), "");
     EXPECT_EQ(pad.getActionBind(Controller::JUMP), "AXIS_LEFT_TRIGGER");
     EXPECT_EQ(pad.getActionBind(Controller::CROUCH), "UNKNOWN");
+    EXPECT_EQ(code2key.count(KEY_EQUAL), 1u);
+    code2key = keyNames;
+    code2joy = joyNames;
 }
 
 TEST(InputNames, EnumerationTexts) {
@@ -112,11 +118,14 @@ TEST_F(InputIcons, MapsHoldEveryIcon) {
     for (int code = 65; code <= 90; ++code) keys.insert(code);
     for (int code = 320; code <= 329; ++code) keys.insert(code);
     ASSERT_EQ(keys.size(), 62u);
+    // A misspelt file name would leave an empty texture.
     for (const int code : keys) {
-        EXPECT_EQ(key_textures.count(static_cast<KeyboardKey>(code)), 1u) << code;
+        ASSERT_EQ(key_textures.count(static_cast<KeyboardKey>(code)), 1u) << code;
+        EXPECT_FALSE(is_empty(key_textures.at(static_cast<KeyboardKey>(code)))) << code;
     }
     for (int button = 1; button <= 16; ++button) {
-        EXPECT_EQ(button_textures.count(static_cast<GamepadButton>(button)), 1u) << button;
+        ASSERT_EQ(button_textures.count(static_cast<GamepadButton>(button)), 1u) << button;
+        EXPECT_FALSE(is_empty(button_textures.at(static_cast<GamepadButton>(button)))) << button;
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Controllers.h"
@@ -113,20 +115,26 @@ struct ModeCase {
     bool fullscreen;
     int resolutionOption;
     int oldResolutionOption;
+    // Where the window's top-left corner goes; not checked where the mode
+    // leaves the window fullscreen or untouched.
+    std::optional<std::pair<int, int>> position;
 };
 
 TEST_F(Startup, DisplayModesApplyToTheWindow) {
     // Every case starts windowed at 900 x 600 with resolution option 4 and old option 2.
     const std::vector<ModeCase> cases = {
-        {"windowed default", 0, {900, 600}, {1366, 768}, false, {900, 600}, false, 4, 2},
-        {"windowed, size not offered", 0, {1000, 700}, {1366, 768}, false, {1000, 700}, false, 4, 2},
-        {"windowed, larger than the monitor", 0, {1920, 1080}, {1280, 720}, false, {1920, 1080}, false, 4, 2},
-        {"windowed stays fullscreen", 0, {900, 600}, {1280, 720}, true, {900, 600}, true, 4, 2},
-        {"full window", 1, {900, 600}, {1366, 768}, false, {1366, 768}, false, 7, 4},
-        {"full window leaves fullscreen", 1, {900, 600}, {1280, 720}, true, {1280, 720}, false, 7, 4},
-        {"fullscreen", 2, {900, 600}, {1280, 720}, false, {1280, 720}, true, 7, 4},
-        {"fullscreen when already there", 2, {900, 600}, {1280, 720}, true, {900, 600}, true, 4, 2},
-        {"unknown mode", 5, {1024, 768}, {1280, 720}, false, {900, 600}, false, 4, 2},
+        {"windowed default", 0, {900, 600}, {1366, 768}, false, {900, 600}, false, 4, 2, {{233, 114}}},
+        {"windowed, size not offered", 0, {1000, 700}, {1366, 768}, false, {1000, 700}, false, 4, 2, {{183, 64}}},
+        {"windowed, larger than the monitor", 0, {1920, 1080}, {1280, 720}, false, {1920, 1080}, false, 4, 2,
+         {{-320, -150}}},
+        {"windowed, odd negative halves round toward zero", 0, {1921, 1081}, {1280, 720}, false, {1921, 1081}, false,
+         4, 2, {{-320, -150}}},
+        {"windowed stays fullscreen", 0, {900, 600}, {1280, 720}, true, {900, 600}, true, 4, 2, std::nullopt},
+        {"full window", 1, {900, 600}, {1366, 768}, false, {1366, 768}, false, 7, 4, {{0, 30}}},
+        {"full window leaves fullscreen", 1, {900, 600}, {1280, 720}, true, {1280, 720}, false, 7, 4, {{0, 30}}},
+        {"fullscreen", 2, {900, 600}, {1280, 720}, false, {1280, 720}, true, 7, 4, std::nullopt},
+        {"fullscreen when already there", 2, {900, 600}, {1280, 720}, true, {900, 600}, true, 4, 2, std::nullopt},
+        {"unknown mode", 5, {1024, 768}, {1280, 720}, false, {900, 600}, false, 4, 2, std::nullopt},
     };
     init_config();
     for (const ModeCase& c : cases) {
@@ -152,6 +160,10 @@ TEST_F(Startup, DisplayModesApplyToTheWindow) {
         EXPECT_EQ(RESOLUTION_OPTION, c.resolutionOption) << c.name;
         EXPECT_EQ(OLD_RESOLUTION_OPTION, c.oldResolutionOption) << c.name;
         EXPECT_EQ(*WINDOW_WIDTH, c.stored.first) << c.name;
+        if (c.position) {
+            const Vector2 corner = tc::GetWindowPosition();
+            EXPECT_EQ(std::make_pair(static_cast<int>(corner.x), static_cast<int>(corner.y)), *c.position) << c.name;
+        }
     }
     if (IsWindowFullscreen()) {
         ToggleFullscreen();
