@@ -10,21 +10,21 @@
 #include "Block.h"
 #include "Fliss.h"
 #include "Player.h"
-#include "enemy_test_support.h"
+#include "actor_test_support.h"
 
 namespace {
 
-using namespace enemytest;
+using namespace actortest;
 
 constexpr float kBirdSize = 16 * kScale;    // 48
 constexpr float kPlayerHeight = 24 * kScale;  // 72
 
-class FlyingBirdTest : public EnemyTest {
+class FlyingBirdTest : public ActorTest {
 protected:
     std::uint32_t now = 1000;
 
     void SetUp() override {
-        EnemyTest::SetUp();
+        ActorTest::SetUp();
         set_millis_clock([this] { return now; });
     }
 

@@ -9,11 +9,11 @@
 #include "Icicle.h"
 #include "Morsk.h"
 #include "Player.h"
-#include "enemy_test_support.h"
+#include "actor_test_support.h"
 
 namespace {
 
-using namespace enemytest;
+using namespace actortest;
 
 // The walker's floor: its top at y = 400, floor number 3. The walker stands
 // one pixel above it, as the level places it.
@@ -26,7 +26,7 @@ constexpr float kEntryRight = 900 + 70;
 constexpr float kSpeed = 3 * kBlock.x;  // 144 px/s
 constexpr float kIcicleY = kWalkerY + 48 - kIcicleSize.y + 2;
 
-class WalkerTest : public EnemyTest {
+class WalkerTest : public ActorTest {
 protected:
     GameObject& icicle = IciclePrefab();
     GameObject& walkerPrefab = MorskPrefab(icicle);

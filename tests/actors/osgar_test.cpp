@@ -4,19 +4,19 @@
 #include "BehaviorUtils.h"
 #include "Osgar.h"
 #include "Player.h"
-#include "enemy_test_support.h"
+#include "actor_test_support.h"
 #include "testing.h"
 
 namespace {
 
-using namespace enemytest;
+using namespace actortest;
 
 constexpr float kSpeed = 3 * kBlock.x;  // 144 px/s
 constexpr float kHeight = 31 * kScale;  // 93
 constexpr float kWidth = 16 * kScale;   // 48
 constexpr float kPlayerHeight = 24 * kScale;
 
-class LargeWalkerTest : public EnemyTest {
+class LargeWalkerTest : public ActorTest {
 protected:
     GameObject& prefab = OsgarPrefab();
 

@@ -8,16 +8,16 @@
 #include "Fruit.h"
 #include "Player.h"
 #include "RedCondor.h"
-#include "enemy_test_support.h"
+#include "actor_test_support.h"
 
 namespace {
 
-using namespace enemytest;
+using namespace actortest;
 
 constexpr float kPatrol = 200;        // px/s, 50 px per frame
 constexpr double kTurnRoll = 29.0 / 60;
 
-class GoalBirdTest : public EnemyTest {
+class GoalBirdTest : public ActorTest {
 protected:
     GameObject& prefab = CondorPrefab();
 

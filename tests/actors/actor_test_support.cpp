@@ -1,4 +1,4 @@
-#include "enemy_test_support.h"
+#include "actor_test_support.h"
 
 #include <unordered_map>
 #include <utility>
@@ -18,7 +18,7 @@
 #include "settings.h"
 #include "testing.h"
 
-namespace enemytest {
+namespace actortest {
 
 namespace {
 
@@ -82,12 +82,12 @@ std::uint32_t SeedScript::above(double limit) {
     return find([limit] { return random_val() > limit; });
 }
 
-void EnemyTest::SetUpTestSuite() {
+void ActorTest::SetUpTestSuite() {
     InitWindow(900, 600, "enemies");
     UISystem::init_UI_system(900, 600);
 }
 
-void EnemyTest::SetUp() {
+void ActorTest::SetUp() {
     SetWindowSize(900, 600);
     testing_control::SetFixedFrameTime(kFrame);
     BeginDrawing();
@@ -97,14 +97,14 @@ void EnemyTest::SetUp() {
     SetAdvanced(false);
 }
 
-void EnemyTest::TearDown() {
+void ActorTest::TearDown() {
     GameSystem::DestroyAll();
     for (auto& prefab : prefabs) prefab->Destroy();
     prefabs.clear();
     set_millis_clock(nullptr);
 }
 
-GameObject& EnemyTest::Prefab(const std::string& name, const std::string& tag,
+GameObject& ActorTest::Prefab(const std::string& name, const std::string& tag,
                               std::unordered_set<std::string> secondTags,
                               std::unordered_set<std::string> collisionTags) {
     prefabs.push_back(std::make_unique<GameObject>(name, tag, std::move(secondTags),
@@ -112,39 +112,39 @@ GameObject& EnemyTest::Prefab(const std::string& name, const std::string& tag,
     return *prefabs.back();
 }
 
-GameObject* EnemyTest::Place(GameObject& prefab, Vector2 position) {
+GameObject* ActorTest::Place(GameObject& prefab, Vector2 position) {
     GameObjectOptions options;
     options.position = position;
     return GameSystem::Instantiate(prefab, options);
 }
 
-void EnemyTest::Frame() {
+void ActorTest::Frame() {
     BeginDrawing();
     GameSystem::Update();
     EndDrawing();
 }
 
-void EnemyTest::Step(Script& behaviour) {
+void ActorTest::Step(Script& behaviour) {
     BeginDrawing();
     behaviour.Update();
     EndDrawing();
 }
 
-void EnemyTest::SetAdvanced(bool on) {
+void ActorTest::SetAdvanced(bool on) {
     ini["Game"]["AdvancedAI"] = on;
 }
 
-int EnemyTest::CountTag(const std::string& tag) {
+int ActorTest::CountTag(const std::string& tag) {
     auto found = GameSystem::GameObjects.find(tag);
     return found == GameSystem::GameObjects.end() ? 0 : static_cast<int>(found->second.size());
 }
 
-int EnemyTest::Plays(GameObject& prefab, const std::string& sound) {
+int ActorTest::Plays(GameObject& prefab, const std::string& sound) {
     auto& sources = prefab.getComponent<AudioPlayer>().sources;
     return dynamic_cast<CountingSound&>(*sources.at(sound)).plays;
 }
 
-GameObject& EnemyTest::IciclePrefab() {
+GameObject& ActorTest::IciclePrefab() {
     GameObject& icicle = Prefab("Icicle", "Icicle", {}, {"Hole", "Player", "Floor"});
     icicle.addComponent<AudioPlayer>(counting({"Rebuild"}));
     icicle.addComponent<Sprite>("Assets/Sprites/Icicle.png", kIcicleSize);
@@ -154,7 +154,7 @@ GameObject& EnemyTest::IciclePrefab() {
     return icicle;
 }
 
-GameObject& EnemyTest::MorskPrefab(GameObject& icicle) {
+GameObject& ActorTest::MorskPrefab(GameObject& icicle) {
     GameObject& walker = Prefab("Morsk", "Enemy", {"Morsk"},
                                 {"Floor", "SlidingFloor", "Hole", "Player", "Icicle", "Wall"});
     walker.addComponent<AudioPlayer>(counting({"Hit"}));
@@ -167,7 +167,7 @@ GameObject& EnemyTest::MorskPrefab(GameObject& icicle) {
     return walker;
 }
 
-GameObject& EnemyTest::OsgarPrefab() {
+GameObject& ActorTest::OsgarPrefab() {
     GameObject& walker =
         Prefab("Osgar", "Enemy", {"Osgar"}, {"Floor", "SlidingFloor", "Hole", "Player", "Wall"});
     walker.addComponent<Animator>(
@@ -180,7 +180,7 @@ GameObject& EnemyTest::OsgarPrefab() {
     return walker;
 }
 
-GameObject& EnemyTest::FlissPrefab() {
+GameObject& ActorTest::FlissPrefab() {
     GameObject& bird = Prefab("Fliss", "Enemy", {}, {"Player", "Floor", "Wall"});
     bird.addComponent<AudioPlayer>(counting({"Hit"}));
     bird.addComponent<Animator>(
@@ -195,7 +195,7 @@ GameObject& EnemyTest::FlissPrefab() {
     return bird;
 }
 
-GameObject& EnemyTest::CondorPrefab() {
+GameObject& ActorTest::CondorPrefab() {
     GameObject& bird = Prefab("Red Condor", "Goal", {}, {"Player"});
     bird.addComponent<Animator>(
         "Fly", Animations{{"Fly", frames("Assets/Sprites/Red_condor_fly.png", 32, 16, 1.0f)}});
@@ -205,7 +205,7 @@ GameObject& EnemyTest::CondorPrefab() {
     return bird;
 }
 
-GameObject& EnemyTest::FruitPrefab() {
+GameObject& ActorTest::FruitPrefab() {
     GameObject& fruit = Prefab("Fruit", "Fruit", {}, {});
     fruit.addComponent<AudioPlayer>(counting({"Pick"}));
     fruit.addComponent<Sprite>("Assets/Sprites/Fruit_Eggplant.png", Vector2{48, 48});
@@ -215,7 +215,7 @@ GameObject& EnemyTest::FruitPrefab() {
     return fruit;
 }
 
-GameObject& EnemyTest::PlayerPrefab() {
+GameObject& ActorTest::PlayerPrefab() {
     GameObject& player = Prefab("Kito", "Player", {},
                                 {"Floor", "Wall", "Cloud", "Enemy", "Goal", "Hole", "Fruit",
                                  "SlidingFloor", "Stalactite"});
@@ -230,14 +230,14 @@ GameObject& EnemyTest::PlayerPrefab() {
     return player;
 }
 
-GameObject& EnemyTest::FloorPrefab(float width, int floorNumber) {
+GameObject& ActorTest::FloorPrefab(float width, int floorNumber) {
     GameObject& floor = Prefab("Level Floor 0", "Floor", {}, {});
     floor.addComponent<Collider2D>(nullptr, Vector2{width, kBlock.y}, Vector2{0, 0});
     floor.addComponent<Script, FloorBehavior>().floorNumber = floorNumber;
     return floor;
 }
 
-void EnemyTest::BuildTerrain() {
+void ActorTest::BuildTerrain() {
     if (block != nullptr) return;
     GameObject& stalactite = Prefab("Stalactite", "Stalactite", {"Stalactite"}, {});
     stalactite.addComponent<AudioPlayer>(Sounds{});
@@ -258,14 +258,14 @@ void EnemyTest::BuildTerrain() {
     hole->addComponent<Script, HoleBehavior>().blockPrefab = block;
 }
 
-GameObject& EnemyTest::BlockPrefab() {
+GameObject& ActorTest::BlockPrefab() {
     BuildTerrain();
     return *block;
 }
 
-GameObject& EnemyTest::HolePrefab() {
+GameObject& ActorTest::HolePrefab() {
     BuildTerrain();
     return *hole;
 }
 
-}  // namespace enemytest
+}  // namespace actortest

@@ -1,8 +1,8 @@
-// What the enemy tests share: a headless window with a fixed frame time,
+// What the actor tests share: a headless window with a fixed frame time,
 // scripted random draws, and prefabs built to the level's recipes at a
 // fixed scale (900 × 600 window, images at 3×, 48 × 24 blocks).
-#ifndef KALVORA_TESTS_ACTORS_ENEMY_TEST_SUPPORT_H
-#define KALVORA_TESTS_ACTORS_ENEMY_TEST_SUPPORT_H
+#ifndef KALVORA_TESTS_ACTORS_ACTOR_TEST_SUPPORT_H
+#define KALVORA_TESTS_ACTORS_ACTOR_TEST_SUPPORT_H
 
 #include <cstdint>
 #include <deque>
@@ -16,7 +16,7 @@
 
 #include "Vantel.h"
 
-namespace enemytest {
+namespace actortest {
 
 constexpr float kFrame = 0.25f;  // exact in binary, so timers add up exactly
 constexpr float kScale = 3;      // every image is drawn at 3×
@@ -52,7 +52,7 @@ private:
     void install();
 };
 
-class EnemyTest : public ::testing::Test {
+class ActorTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
@@ -96,6 +96,6 @@ private:
     void BuildTerrain();
 };
 
-}  // namespace enemytest
+}  // namespace actortest
 
-#endif  // KALVORA_TESTS_ACTORS_ENEMY_TEST_SUPPORT_H
+#endif  // KALVORA_TESTS_ACTORS_ACTOR_TEST_SUPPORT_H
