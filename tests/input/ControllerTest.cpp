@@ -189,7 +189,7 @@ TEST_F(ControllerInput, AnyInputTests) {
         {"another gamepad", {-1, 7}, 0, false, false},
         {"pad gone", {-1, 7, -1, 0.0f, false}, PAD, false, false},
         {"letter R", {KEY_R}, PAD, false, true},
-        {"F12", {KEY_F12}, PAD, false, true},
+        {"F11", {KEY_F11}, PAD, false, true},  // not F12, which would save a screenshot
         {"keypad equal", {KEY_KP_EQUAL}, PAD, false, true},
     };
     for (const AnyInputCase& c : cases) {
