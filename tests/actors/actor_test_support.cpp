@@ -5,6 +5,7 @@
 
 #include "BehaviorUtils.h"
 #include "Block.h"
+#include "Cloud.h"
 #include "Controllers.h"
 #include "Fliss.h"
 #include "Fruit.h"
@@ -33,6 +34,26 @@ Sounds counting(std::initializer_list<const char*> names) {
 
 Animation frames(const char* file, int width, int height, float duration) {
     return Animation(file, width, height, Vector2{kScale, kScale}, duration, true);
+}
+
+// "Kito"'s states and their bonus-area twins.
+Animations player_states() {
+    struct Row { const char* state; const char* file; int w, h; float duration; bool loop; };
+    const Row rows[] = {
+        {"Idle", "00_Idle", 16, 24, 0.75f, true},    {"Walk", "01_Walk", 16, 24, 0.135f, true},
+        {"Brake", "02_Brake", 16, 24, 0.3f, true},   {"Jump", "03_Jump", 20, 25, 0.5f, false},
+        {"Attack", "04_Attack", 21, 25, 0.3f, false}, {"Stunned", "05_Stunned", 16, 21, 0.5f, true},
+        {"Fall", "06_Fall", 21, 25, 0.3f, false},    {"Crouch", "07_Crouch", 16, 24, 0.75f, true},
+    };
+    Animations states;
+    const Vector2 scale{kScale, kScale};
+    for (const Row& r : rows) {
+        const std::string plain = std::string("Assets/Sprites/Kito/") + r.file;
+        states.emplace(r.state, Animation((plain + ".png").c_str(), r.w, r.h, scale, r.duration, r.loop));
+        states.emplace(std::string(r.state) + "Bonus",
+                       Animation((plain + "_Bonus.png").c_str(), r.w, r.h, scale, r.duration, r.loop));
+    }
+    return states;
 }
 
 // A character collider: kCharWidth wide, as tall as the frame, centred on it.
@@ -83,15 +104,13 @@ std::uint32_t SeedScript::above(double limit) {
 }
 
 void ActorTest::SetUpTestSuite() {
-    InitWindow(900, 600, "enemies");
+    InitWindow(900, 600, "actors");
     UISystem::init_UI_system(900, 600);
 }
 
 void ActorTest::SetUp() {
     SetWindowSize(900, 600);
-    testing_control::SetFixedFrameTime(kFrame);
-    BeginDrawing();
-    EndDrawing();
+    SetFrameTime(frameTime);
     *WINDOW_WIDTH = 900;
     *WINDOW_HEIGHT = 600;
     SetAdvanced(false);
@@ -102,6 +121,12 @@ void ActorTest::TearDown() {
     for (auto& prefab : prefabs) prefab->Destroy();
     prefabs.clear();
     set_millis_clock(nullptr);
+}
+
+void ActorTest::SetFrameTime(float seconds) {
+    testing_control::SetFixedFrameTime(seconds);
+    BeginDrawing();
+    EndDrawing();
 }
 
 GameObject& ActorTest::Prefab(const std::string& name, const std::string& tag,
@@ -215,57 +240,90 @@ GameObject& ActorTest::FruitPrefab() {
     return fruit;
 }
 
-GameObject& ActorTest::PlayerPrefab() {
+GameObject& ActorTest::PlayerPrefab(Controller& binding, float unit) {
     GameObject& player = Prefab("Kito", "Player", {},
                                 {"Floor", "Wall", "Cloud", "Enemy", "Goal", "Hole", "Fruit",
                                  "SlidingFloor", "Stalactite"});
     player.addComponent<AudioPlayer>(counting({"Jump", "Victory", "Hit"}));
-    player.addComponent<Animator>(
-        "Idle", Animations{{"Idle", frames("Assets/Sprites/Kito/00_Idle.png", 16, 24, 0.75f)},
-                           {"Stunned", frames("Assets/Sprites/Kito/05_Stunned.png", 16, 21, 0.5f)}});
-    player.addComponent<RigidBody2D>(1.0f, 21.2f * kBlock.y, Vector2{6 * kBlock.y, 0},
-                                     Vector2{13 * kBlock.y, 17 * kBlock.y});
+    player.addComponent<Animator>("Idle", player_states());
+    player.addComponent<RigidBody2D>(1.0f, 21.2f * unit, Vector2{6 * unit, 0},
+                                     Vector2{13 * unit, 17 * unit});
     add_character_collider(player);
-    player.addComponent<Script, Player>(Controller_0);
+    player.addComponent<Script, Player>(binding);
     return player;
 }
 
-GameObject& ActorTest::FloorPrefab(float width, int floorNumber) {
-    GameObject& floor = Prefab("Level Floor 0", "Floor", {}, {});
-    floor.addComponent<Collider2D>(nullptr, Vector2{width, kBlock.y}, Vector2{0, 0});
+GameObject& ActorTest::FloorPrefab(float width, int floorNumber, const std::string& name,
+                                   float height) {
+    GameObject& floor = Prefab(name, "Floor");
+    floor.addComponent<Collider2D>(nullptr, Vector2{width, height}, Vector2{0, 0});
     floor.addComponent<Script, FloorBehavior>().floorNumber = floorNumber;
     return floor;
 }
 
-void ActorTest::BuildTerrain() {
-    if (block != nullptr) return;
-    GameObject& stalactite = Prefab("Stalactite", "Stalactite", {"Stalactite"}, {});
+GameObject& ActorTest::StalactitePrefab(float spawnChance) {
+    GameObject& stalactite = Prefab("Stalactite", "Stalactite", {"Stalactite"});
     stalactite.addComponent<AudioPlayer>(Sounds{});
     stalactite.addComponent<Animator>("NONE", Animations{});
     stalactite.addComponent<RigidBody2D>(1.0f, 400.0f, Vector2{0, 250}, Vector2{0, 0});
     stalactite.addComponent<Collider2D>(nullptr, Vector2{20, 24}, Vector2{0, 0});
-    stalactite.addComponent<Script, StalactiteBehavior>().spawnChance = 0;
+    stalactite.addComponent<Script, StalactiteBehavior>().spawnChance = spawnChance;
+    return stalactite;
+}
 
-    hole = &Prefab("Grass Hole", "Hole", {}, {});
-    block = &Prefab("Grass Block", "Floor", {"Block"}, {});
-    block->addComponent<AudioPlayer>(counting({"Break"}));
-    block->addComponent<Sprite>("Assets/Sprites/Blocks/Grass_block_large.png", kBlock);
-    block->addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
-    BlockBehavior& blockBehaviour = block->addComponent<Script, BlockBehavior>();
-    blockBehaviour.holePrefab = hole;
-    blockBehaviour.stalactitePrefab = &stalactite;
-    hole->addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
-    hole->addComponent<Script, HoleBehavior>().blockPrefab = block;
+ActorTest::BlockPrefabs ActorTest::Blocks(Vector2 size, float spawnChance, const std::string& name) {
+    GameObject& stalactite = StalactitePrefab(spawnChance);
+    GameObject& hole = Prefab("Grass Hole", "Hole");
+    GameObject& block = Prefab(name, "Floor", {"Block"});
+    block.addComponent<AudioPlayer>(counting({"Break"}));
+    block.addComponent<Sprite>("Assets/Sprites/Blocks/Grass_block_large.png", size);
+    block.addComponent<Collider2D>(nullptr, size, Vector2{0, 0});
+    BlockBehavior& behaviour = block.addComponent<Script, BlockBehavior>();
+    behaviour.holePrefab = &hole;
+    behaviour.stalactitePrefab = &stalactite;
+    hole.addComponent<Collider2D>(nullptr, size, Vector2{0, 0});
+    hole.addComponent<Script, HoleBehavior>().blockPrefab = &block;
+    return {block, hole, stalactite};
 }
 
 GameObject& ActorTest::BlockPrefab() {
-    BuildTerrain();
-    return *block;
+    if (grassBlock == nullptr) {
+        const BlockPrefabs made = Blocks();
+        grassBlock = &made.block;
+        grassHole = &made.hole;
+    }
+    return *grassBlock;
 }
 
 GameObject& ActorTest::HolePrefab() {
-    BuildTerrain();
-    return *hole;
+    BlockPrefab();
+    return *grassHole;
+}
+
+GameObject& ActorTest::SlidingBlockPrefab(float slideSpeed) {
+    GameObject& slidingHole = Prefab("Ice Sliding Hole", "Hole");
+    slidingHole.addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    slidingHole.addComponent<Script, HoleBehavior>();
+    GameObject& sliding = Prefab("Ice Sliding Block", "SlidingFloor", {"Ice", "Block"});
+    sliding.addComponent<AudioPlayer>(counting({"Break"}));
+    sliding.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_sliding_block.png", kBlock);
+    sliding.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{slideSpeed, 0}, Vector2{0, 0});
+    sliding.addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    sliding.addComponent<Script, SlidingBlockBehavior>().holePrefab = &slidingHole;
+    return sliding;
+}
+
+GameObject& ActorTest::CloudPrefab(CloudLength length, float speed) {
+    const bool isLong = length == CloudLength::Long;
+    const Vector2 size{isLong ? 200.0f : 100.0f, 20};
+    GameObject& cloud = Prefab("Cloud", "Cloud");
+    cloud.addComponent<Sprite>(isLong ? "Assets/Sprites/Cloud_Slow_Long.png"
+                                      : "Assets/Sprites/Cloud_Slow_Short.png",
+                               size);
+    cloud.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{speed, 0});
+    cloud.addComponent<Collider2D>(nullptr, size, Vector2{0, 0});
+    cloud.addComponent<Script, CloudBehavior>();
+    return cloud;
 }
 
 }  // namespace actortest

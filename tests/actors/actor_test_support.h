@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Controllers.h"
 #include "Vantel.h"
 
 namespace actortest {
@@ -52,16 +53,25 @@ private:
     void install();
 };
 
+// The two cloud pictures of the level, each with its own width.
+enum class CloudLength { Short, Long };
+
 class ActorTest : public ::testing::Test {
 protected:
+    // Every frame lasts frameTime seconds unless the test chooses otherwise.
+    explicit ActorTest(float frameTime = kFrame) : frameTime(frameTime) {}
+
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 
+    // Every frame from the next one on lasts `seconds`.
+    static void SetFrameTime(float seconds);
+
     // A prefab owned by the test, destroyed at its end.
     GameObject& Prefab(const std::string& name, const std::string& tag,
-                       std::unordered_set<std::string> secondTags,
-                       std::unordered_set<std::string> collisionTags);
+                       std::unordered_set<std::string> secondTags = {},
+                       std::unordered_set<std::string> collisionTags = {});
     static GameObject* Place(GameObject& prefab, Vector2 position);
     // One real frame: the scene's update pass between BeginDrawing and EndDrawing.
     static void Frame();
@@ -77,12 +87,29 @@ protected:
     GameObject& FlissPrefab();
     GameObject& CondorPrefab();
     GameObject& FruitPrefab();
-    GameObject& PlayerPrefab();
-    // A fixed floor piece with its floor number, width × one block.
-    GameObject& FloorPrefab(float width, int floorNumber);
-    // A "Grass Block" and its "Grass Hole", linked both ways.
+    // "Kito" with all his animation states, driven by `binding`; his body's
+    // speeds and gravity are measured in `unit` px (the height of a block).
+    GameObject& PlayerPrefab(Controller& binding = Controller_0, float unit = kBlock.y);
+    // A fixed floor piece with its floor number, width × height.
+    GameObject& FloorPrefab(float width, int floorNumber, const std::string& name = "Level Floor 0",
+                            float height = kBlock.y);
+    GameObject& StalactitePrefab(float spawnChance = 0);
+    // A breakable block, the hole it leaves and the stalactite it grows; the
+    // block and its hole are linked both ways.
+    struct BlockPrefabs {
+        GameObject& block;
+        GameObject& hole;
+        GameObject& stalactite;
+    };
+    BlockPrefabs Blocks(Vector2 size = kBlock, float spawnChance = 0,
+                        const std::string& name = "Grass Block");
+    // The test's one "Grass Block" and its "Grass Hole", made on first use.
     GameObject& BlockPrefab();
     GameObject& HolePrefab();
+    // An "Ice Sliding Block" carrying what stands on it at slideSpeed px/s,
+    // with the hole it leaves.
+    GameObject& SlidingBlockPrefab(float slideSpeed = 100);
+    GameObject& CloudPrefab(CloudLength length = CloudLength::Short, float speed = 400);
 
     // How often the named sound of a prefab (and so of its clones) played.
     static int Plays(GameObject& prefab, const std::string& sound);
@@ -90,10 +117,10 @@ protected:
     SeedScript seeds;
 
 private:
+    float frameTime;
     std::vector<std::unique_ptr<GameObject>> prefabs;
-    GameObject* block = nullptr;
-    GameObject* hole = nullptr;
-    void BuildTerrain();
+    GameObject* grassBlock = nullptr;
+    GameObject* grassHole = nullptr;
 };
 
 }  // namespace actortest

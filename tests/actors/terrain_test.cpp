@@ -2,119 +2,26 @@
 // recipe as the level's prefabs and driven through real headless frames.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
-#include "BehaviorUtils.h"
 #include "Block.h"
 #include "Cloud.h"
-#include "Controllers.h"
 #include "Player.h"
 #include "Stalactite.h"
-#include "Vantel.h"
-#include "testing.h"
+#include "actor_test_support.h"
 
 namespace {
 
-constexpr float kFrame = 0.25f;  // exact in binary, so timers add up exactly
-constexpr Vector2 kBlockSize{48, 24};
+using namespace actortest;
 
-// One headless window per test process, with every frame lasting kFrame.
-class TerrainTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        InitWindow(900, 600, "terrain");
-        testing_control::SetFixedFrameTime(kFrame);
-        BeginDrawing();
-        EndDrawing();
-    }
-
-    void TearDown() override {
-        GameSystem::DestroyAll();
-        set_seed_source(nullptr);
-    }
-
-    static std::unordered_map<std::string, std::shared_ptr<AudioSource>> no_sounds() { return {}; }
-
-    // A stalactite to the level's recipe, with round numbers for its motion.
-    static void build_stalactite(GameObject& prefab, float spawnChance) {
-        prefab.addComponent<AudioPlayer>(no_sounds());
-        prefab.addComponent<Animator>("NONE", std::unordered_map<std::string, Animation>{});
-        prefab.addComponent<RigidBody2D>(1.0f, 400.0f, Vector2{0, 250}, Vector2{0, 0});
-        prefab.addComponent<Collider2D>(nullptr, Vector2{20, 24}, Vector2{0, 0});
-        prefab.addComponent<Script, StalactiteBehavior>().spawnChance = spawnChance;
-    }
-
-    // A grass block whose breaking leaves `hole` and grows `stalactite`.
-    static void build_block(GameObject& prefab, GameObject& hole, GameObject& stalactite) {
-        prefab.addComponent<AudioPlayer>(no_sounds());
-        prefab.addComponent<Sprite>("Assets/Sprites/Blocks/Grass_block_large.png", kBlockSize);
-        prefab.addComponent<Collider2D>(nullptr, kBlockSize, Vector2{0, 0});
-        auto& block = prefab.addComponent<Script, BlockBehavior>();
-        block.holePrefab = &hole;
-        block.stalactitePrefab = &stalactite;
-    }
-
-    static void build_hole(GameObject& prefab, GameObject& block) {
-        prefab.addComponent<Collider2D>(nullptr, kBlockSize, Vector2{0, 0});
-        prefab.addComponent<Script, HoleBehavior>().blockPrefab = &block;
-    }
-
-    // A player character as the level builds it, without its pictures.
-    static void build_player(GameObject& prefab) {
-        prefab.addComponent<AudioPlayer>(no_sounds());
-        prefab.addComponent<Animator>("Idle", std::unordered_map<std::string, Animation>{});
-        prefab.addComponent<RigidBody2D>(1.0f, 21.2f * 24, Vector2{6 * 24, 0}, Vector2{13 * 24, 17 * 24});
-        prefab.addComponent<Collider2D>(nullptr, Vector2{43, 72}, Vector2{2.5f, 0});
-        prefab.addComponent<Script, Player>(Controller_0);
-    }
-
-    // A grass block with its hole and a stalactite that never grows.
-    struct BlockRow {
-        GameObject stalactite{"Stalactite", "Stalactite", {"Stalactite"}, {}};
-        GameObject hole{"Grass Hole", "Hole", {}, {}};
-        GameObject block{"Grass Block", "Floor", {"Block"}, {}};
-        BlockRow() {
-            build_stalactite(stalactite, 0);
-            build_block(block, hole, stalactite);
-            build_hole(hole, block);
-        }
-    };
-
-    static GameObject* place(GameObject& prefab, Vector2 position) {
-        GameObjectOptions options;
-        options.position = position;
-        return GameSystem::Instantiate(prefab, options);
-    }
-
-    static int count_tag(const std::string& tag) {
-        auto found = GameSystem::GameObjects.find(tag);
-        return found == GameSystem::GameObjects.end() ? 0 : static_cast<int>(found->second.size());
-    }
-
-    // Seeds whose first draw gives the wanted sense, found rather than hoped for.
-    static void force_sense(int sense) {
-        std::uint32_t seed = 0;
-        set_seed_source([&seed] { return seed; });
-        while (random_sense() != sense) ++seed;
-        const std::uint32_t chosen = seed;
-        set_seed_source([chosen] { return chosen; });
-    }
-};
-
-}  // namespace
+using TerrainTest = ActorTest;
 
 TEST_F(TerrainTest, BlockHitFromBelowBreaksIntoItsHoleThroughTheCollisionPass) {
-    BlockRow row;
-    GameObject& block = row.block;
-    GameObject player("Kito", "Player", {}, {"Floor", "Hole"});
-    build_player(player);
-
+    GameObject& block = BlockPrefab();
     int rowCounter = 5;
-    GameObject* placed = place(block, {200, 100});
+    GameObject* placed = Place(block, {200, 100});
     placed->getComponent<Script, BlockBehavior>().blocksLeft = &rowCounter;
-    GameObject* kito = place(player, {200, 100 + kBlockSize.y + 4});
+    GameObject* kito = Place(PlayerPrefab(), {200, 100 + kBlock.y + 4});
     auto& body = kito->getComponent<RigidBody2D>();
     body.velocity = {0, -400};  // rising 100 px this frame, into the block
 
@@ -126,7 +33,7 @@ TEST_F(TerrainTest, BlockHitFromBelowBreaksIntoItsHoleThroughTheCollisionPass) {
     EXPECT_EQ(body.velocity.y, 0) << "the block stops the jump after the player reversed it";
     EXPECT_EQ(rowCounter, 4);
     EXPECT_TRUE(placed->components.empty()) << "the broken block is destroyed";
-    ASSERT_EQ(count_tag("Hole"), 1);
+    ASSERT_EQ(CountTag("Hole"), 1);
     GameObject* left = GameSystem::GameObjects["Hole"].begin()->second;
     EXPECT_EQ(left->name.rfind("Grass Hole", 0), 0u);
     EXPECT_EQ(left->getComponent<Transform2D>().position.x, 200);
@@ -135,14 +42,10 @@ TEST_F(TerrainTest, BlockHitFromBelowBreaksIntoItsHoleThroughTheCollisionPass) {
 }
 
 TEST_F(TerrainTest, OnlyTheFirstBlockOfAJumpBreaksAndOnlyFromBelow) {
-    BlockRow row;
-    GameObject& block = row.block;
-    GameObject player("Kito", "Player", {}, {});
-    build_player(player);
-
-    GameObject* kito = place(player, {0, 300});
-    GameObject* first = place(block, {0, 200});
-    GameObject* second = place(block, {48, 200});
+    GameObject& block = BlockPrefab();
+    GameObject* kito = Place(PlayerPrefab(), {0, 300});
+    GameObject* first = Place(block, {0, 200});
+    GameObject* second = Place(block, {48, 200});
     auto hit = [&](GameObject& target, Vector2 normalSeenByBlock) {
         target.getComponent<Script, BlockBehavior>().OnCollision(
             Collision(*kito, 0.5f, Vector2{0, 0}, normalSeenByBlock));
@@ -155,25 +58,14 @@ TEST_F(TerrainTest, OnlyTheFirstBlockOfAJumpBreaksAndOnlyFromBelow) {
     EXPECT_TRUE(first->components.empty());
     hit(*second, {0, -1});  // same jump: brokeBlock is already set
     EXPECT_FALSE(second->components.empty());
-    EXPECT_EQ(count_tag("Hole"), 1);
+    EXPECT_EQ(CountTag("Hole"), 1);
 }
 
 TEST_F(TerrainTest, SlidingBlockBreaksAndLowersALinkedRow) {
-    GameObject hole("Ice Sliding Hole", "Hole", {}, {});
-    hole.addComponent<Collider2D>(nullptr, kBlockSize, Vector2{0, 0});
-    hole.addComponent<Script, HoleBehavior>();
-    GameObject sliding("Ice Sliding Block", "SlidingFloor", {"Ice", "Block"}, {});
-    sliding.addComponent<AudioPlayer>(no_sounds());
-    sliding.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_sliding_block.png", kBlockSize);
-    sliding.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{100, 0}, Vector2{0, 0});
-    sliding.addComponent<Collider2D>(nullptr, kBlockSize, Vector2{0, 0});
-    sliding.addComponent<Script, SlidingBlockBehavior>().holePrefab = &hole;
-    GameObject player("Kito", "Player", {}, {});
-    build_player(player);
-
-    GameObject* kito = place(player, {0, 300});
-    GameObject* linked = place(sliding, {96, 200});
-    GameObject* unlinked = place(sliding, {144, 200});
+    GameObject& sliding = SlidingBlockPrefab();
+    GameObject* kito = Place(PlayerPrefab(), {0, 300});
+    GameObject* linked = Place(sliding, {96, 200});
+    GameObject* unlinked = Place(sliding, {144, 200});
     int rowCounter = 3;
     linked->getComponent<Script, SlidingBlockBehavior>().blocksLeft = &rowCounter;
 
@@ -186,7 +78,7 @@ TEST_F(TerrainTest, SlidingBlockBreaksAndLowersALinkedRow) {
     unlinked->getComponent<Script, SlidingBlockBehavior>().OnCollision(
         Collision(*kito, 0, Vector2{0, 0}, Vector2{0, -1}));
     EXPECT_EQ(rowCounter, 2);
-    EXPECT_EQ(count_tag("Hole"), 2);
+    EXPECT_EQ(CountTag("Hole"), 2);
 }
 
 TEST_F(TerrainTest, SpawnChanceDecidesEveryRollOnceTheIntervalHasPassed) {
@@ -201,28 +93,22 @@ TEST_F(TerrainTest, SpawnChanceDecidesEveryRollOnceTheIntervalHasPassed) {
         {100, -300, 5, 1},   // above the top of the screen: rolls
     };
     for (const Case& c : cases) {
-        GameObject stalactite("Stalactite", "Stalactite", {"Stalactite"}, {});
-        build_stalactite(stalactite, c.chance);
-        GameObject hole("Grass Hole", "Hole", {}, {});
-        GameObject block("Grass Block", "Floor", {"Block"}, {});
-        build_block(block, hole, stalactite);
-        GameObject* placed = place(block, {300, c.blockY});
+        const BlockPrefabs row = Blocks(kBlock, c.chance);
+        GameObject* placed = Place(row.block, {300, c.blockY});
         for (int i = 0; i < c.updates; ++i) placed->getComponent<Script, BlockBehavior>().Update();
-        EXPECT_EQ(count_tag("Stalactite"), c.expectedStalactites)
+        EXPECT_EQ(CountTag("Stalactite"), c.expectedStalactites)
             << "chance " << c.chance << ", y " << c.blockY << ", " << c.updates << " updates";
         if (c.expectedStalactites > 0) {
             const GameObject* grown = GameSystem::GameObjects["Stalactite"].begin()->second;
             EXPECT_EQ(grown->name.rfind("Stalactite", 0), 0u);
-            EXPECT_EQ(grown->prefab, &stalactite);
+            EXPECT_EQ(grown->prefab, &row.stalactite);
         }
         GameSystem::DestroyAll();
     }
 }
 
 TEST_F(TerrainTest, StalactiteGrowsFallsAndBreaksOnTheFloor) {
-    GameObject prefab("Stalactite", "Stalactite", {"Stalactite"}, {});
-    build_stalactite(prefab, 1);
-    GameObject* icicle = place(prefab, {100, 50});
+    GameObject* icicle = Place(StalactitePrefab(1), {100, 50});
     auto& stalactite = icicle->getComponent<Script, StalactiteBehavior>();
     auto& animator = icicle->getComponent<Animator>();
     auto& body = icicle->getComponent<RigidBody2D>();
@@ -248,7 +134,7 @@ TEST_F(TerrainTest, StalactiteGrowsFallsAndBreaksOnTheFloor) {
     }
     EXPECT_EQ(body.velocity.y, 250);
 
-    GameObject floor("Grass Block", "Floor", {"Block"}, {});
+    GameObject& floor = Prefab("Grass Block", "Floor", {"Block"});
     stalactite.OnCollision(Collision(floor, 0, Vector2{0, 0}, Vector2{0, -1}));
     EXPECT_EQ(stalactite.state, BREAKING);
     EXPECT_TRUE(animator.InState("BREAKING"));
@@ -261,7 +147,7 @@ TEST_F(TerrainTest, StalactiteGrowsFallsAndBreaksOnTheFloor) {
     EXPECT_FALSE(icicle->components.empty());
     stalactite.Update();  // 0.75 s in BROKEN: gone
     EXPECT_TRUE(icicle->components.empty());
-    EXPECT_EQ(count_tag("Stalactite"), 0);
+    EXPECT_EQ(CountTag("Stalactite"), 0);
 }
 
 TEST_F(TerrainTest, StalactiteBreaksOnlyOnWhatItsStateAllows) {
@@ -274,11 +160,10 @@ TEST_F(TerrainTest, StalactiteBreaksOnlyOnWhatItsStateAllows) {
         {FALLING, 0.5f, "SlidingFloor", true}, {FALLING, 0.5f, "Cloud", true},
         {FALLING, 0.5f, "Enemy", false}, {BREAKING, 0, "Player", false}, {BROKEN, 0, "Player", false},
     };
-    GameObject prefab("Stalactite", "Stalactite", {"Stalactite"}, {});
-    build_stalactite(prefab, 1);
+    GameObject& prefab = StalactitePrefab(1);
     for (const Case& c : cases) {
-        GameObject other("Other", c.tag, {}, {});
-        GameObject* icicle = place(prefab, {0, 0});
+        GameObject& other = Prefab("Other", c.tag);
+        GameObject* icicle = Place(prefab, {0, 0});
         auto& stalactite = icicle->getComponent<Script, StalactiteBehavior>();
         stalactite.state = c.state;
         stalactite.timer = c.timer;
@@ -289,16 +174,12 @@ TEST_F(TerrainTest, StalactiteBreaksOnlyOnWhatItsStateAllows) {
 }
 
 TEST_F(TerrainTest, CloudCrossesFromEitherSideAndWaitsBetweenCrossings) {
-    GameObject prefab("Cloud", "Cloud", {}, {});
-    prefab.addComponent<Sprite>("Assets/Sprites/Cloud_Slow_Short.png", Vector2{100, 20});
-    prefab.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{400, 0});
-    prefab.addComponent<Collider2D>(nullptr, Vector2{100, 20}, Vector2{0, 0});
-    prefab.addComponent<Script, CloudBehavior>();
+    GameObject& prefab = CloudPrefab(CloudLength::Short);
 
     struct Case { int sense; float startX; float firstStepX; };
     for (const Case& c : {Case{-1, 910, 810}, Case{1, -110, -10}}) {
-        force_sense(c.sense);
-        GameObject* cloud = place(prefab, {0, 300});
+        seeds.push(seeds.sense(c.sense));
+        GameObject* cloud = Place(prefab, {0, 300});
         auto& behaviour = cloud->getComponent<Script, CloudBehavior>();
         float& x = cloud->getComponent<Transform2D>().position.x;
 
@@ -327,23 +208,15 @@ TEST_F(TerrainTest, CloudCrossesFromEitherSideAndWaitsBetweenCrossings) {
 }
 
 TEST_F(TerrainTest, CloudCarriesAPlayerStandingOnIt) {
-    force_sense(1);
-    GameObject cloudPrefab("Cloud", "Cloud", {}, {});
-    cloudPrefab.addComponent<Sprite>("Assets/Sprites/Cloud_Slow_Long.png", Vector2{200, 20});
-    cloudPrefab.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{400, 0});
-    cloudPrefab.addComponent<Collider2D>(nullptr, Vector2{200, 20}, Vector2{0, 0});
-    cloudPrefab.addComponent<Script, CloudBehavior>();
-    GameObject player("Kito", "Player", {}, {"Cloud"});
-    build_player(player);
-
-    GameObject* cloud = place(cloudPrefab, {0, 400});
+    seeds.push(seeds.sense(1));
+    GameObject* cloud = Place(CloudPrefab(CloudLength::Long), {0, 400});
     auto& behaviour = cloud->getComponent<Script, CloudBehavior>();
     behaviour.floorNumber = 7;
     behaviour.Update();  // enters from the left
     behaviour.Update();
     const float cloudX = cloud->getComponent<Transform2D>().position.x;
 
-    GameObject* kito = place(player, {cloudX + 50, 400 - 72});
+    GameObject* kito = Place(PlayerPrefab(), {cloudX + 50, 400 - 72});
     kito->getComponent<RigidBody2D>().velocity = {0, 40};  // resting on it
     GameSystem::Collisions(*kito);
 
@@ -352,3 +225,5 @@ TEST_F(TerrainTest, CloudCarriesAPlayerStandingOnIt) {
     EXPECT_EQ(script.floorNumber, 7);
     EXPECT_TRUE(script.grounded);
 }
+
+}  // namespace
