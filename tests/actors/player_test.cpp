@@ -11,17 +11,18 @@
 #include "Cloud.h"
 #include "Controllers.h"
 #include "Player.h"
-#include "Stalactite.h"
-#include "Vantel.h"
+#include "actor_test_support.h"
 #include "testing.h"
 
 namespace {
 
-// Level units of a 900 x 600 window: images drawn at scale 3, so a 16 px
-// block is 48 px on screen and the character collider is 48 - 5 wide.
-constexpr float kScale = 3;
+using actortest::CloudLength;
+using actortest::kScale;
+
+// The player's world is measured in square blocks: a 16 px block drawn at
+// scale 3 is 48 px on screen.
 constexpr float kBlock = 48;
-constexpr float kColliderWidth = kBlock - 5;
+constexpr Vector2 kSquareBlock{kBlock, kBlock};
 constexpr float kGravity = 21.2f * kBlock;           // 1017.6 px/s²
 constexpr Vector2 kMaxVelocity{6 * kBlock, 0};       // 288 px/s
 constexpr Vector2 kMoveSpeed{13 * kBlock, 17 * kBlock};  // 624 walking, 816 jump
@@ -43,34 +44,12 @@ const Vector2 kCorner{0, 0};
 using Sounds = std::unordered_map<std::string, std::shared_ptr<AudioSource>>;
 using States = std::unordered_map<std::string, Animation>;
 
-// "Kito"'s states and their bonus-area twins.
-States player_states() {
-    struct Row { const char* state; const char* file; int w, h; float duration; bool loop; };
-    const Row rows[] = {
-        {"Idle", "00_Idle", 16, 24, 0.75f, true},    {"Walk", "01_Walk", 16, 24, 0.135f, true},
-        {"Brake", "02_Brake", 16, 24, 0.3f, true},   {"Jump", "03_Jump", 20, 25, 0.5f, false},
-        {"Attack", "04_Attack", 21, 25, 0.3f, false}, {"Stunned", "05_Stunned", 16, 21, 0.5f, true},
-        {"Fall", "06_Fall", 21, 25, 0.3f, false},    {"Crouch", "07_Crouch", 16, 24, 0.75f, true},
-    };
-    States states;
-    const Vector2 scale{kScale, kScale};
-    for (const Row& r : rows) {
-        const std::string plain = std::string("Assets/Sprites/Kito/") + r.file;
-        states.emplace(r.state, Animation((plain + ".png").c_str(), r.w, r.h, scale, r.duration, r.loop));
-        states.emplace(std::string(r.state) + "Bonus",
-                       Animation((plain + "_Bonus.png").c_str(), r.w, r.h, scale, r.duration, r.loop));
-    }
-    return states;
-}
-
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public actortest::ActorTest {
 protected:
-    static void SetUpTestSuite() {
-        if (GetScreenWidth() == 0) InitWindow(900, 600, "player");
-    }
+    PlayerTest() : ActorTest(kFrame) {}
 
     void SetUp() override {
-        set_frame_time(kFrame);
+        ActorTest::SetUp();
         keys.type = Controller::KEYBOARD;
         keys.keyboardBinds = {{Controller::MOVE_LEFT, kLeft}, {Controller::MOVE_RIGHT, kRight},
                               {Controller::CROUCH, kCrouch}, {Controller::ATTACK, kAttack},
@@ -81,20 +60,12 @@ protected:
     // A new player character standing nowhere, with no key held.
     void fresh_hero() {
         hold({});
-        heroObject = &make("Kito", "Player");
-        build_player(*heroObject, keys);
+        heroObject = &player_prefab();
     }
 
     void TearDown() override {
         hold({});
-        GameSystem::DestroyAll();
-        for (auto& object : objects) object->Destroy();
-    }
-
-    static void set_frame_time(float seconds) {
-        testing_control::SetFixedFrameTime(seconds);
-        BeginDrawing();
-        EndDrawing();
+        ActorTest::TearDown();
     }
 
     // Exactly these keys are down from the next frame on.
@@ -106,39 +77,10 @@ protected:
     }
 
     // One frame in which only the hand-made player updates.
-    void step() {
-        BeginDrawing();
-        hero().Update();
-        EndDrawing();
-    }
+    void step() { Step(hero()); }
 
-    // One frame of the whole scene: updates, collision passes, drawing.
-    static void frame() {
-        BeginDrawing();
-        GameSystem::Update();
-        EndDrawing();
-    }
-
-    GameObject& make(const std::string& name, const std::string& tag,
-                     std::unordered_set<std::string> secondTags = {},
-                     std::unordered_set<std::string> collisionTags = {}) {
-        objects.push_back(std::make_unique<GameObject>(name, tag, secondTags, collisionTags));
-        return *objects.back();
-    }
-
-    // A player character as the level builds it: animator, sounds, body,
-    // a collider as tall as the "Idle" frame and centred on it, behaviour.
-    static Player& build_player(GameObject& object, Controller& binding) {
-        object.collisionTags = {"Floor", "Wall", "Cloud", "Enemy", "Goal", "Hole", "Fruit",
-                                "SlidingFloor", "Stalactite"};
-        Animator& animator = object.addComponent<Animator>("Idle", player_states());
-        object.addComponent<AudioPlayer>(Sounds{});
-        object.addComponent<RigidBody2D>(1.0f, kGravity, kMaxVelocity, kMoveSpeed);
-        const Vector2 view = animator.GetViewDimensions();
-        object.addComponent<Collider2D>(nullptr, Vector2{kColliderWidth, view.y},
-                                        Vector2{view.x / 2 - kColliderWidth / 2, 0});
-        return object.addComponent<Script, Player>(binding);
-    }
+    // A player character as the level builds it, on the scripted keys.
+    GameObject& player_prefab() { return PlayerPrefab(keys, kBlock); }
 
     Player& hero() { return heroObject->getComponent<Script, Player>(); }
     Vector2& velocity() { return heroObject->getComponent<RigidBody2D>().velocity; }
@@ -157,49 +99,39 @@ protected:
     }
 
     GameObject& floor_piece(const std::string& name, int floorNumber) {
-        GameObject& floor = make(name, "Floor");
-        floor.addComponent<Script, FloorBehavior>().floorNumber = floorNumber;
-        return floor;
+        return FloorPrefab(kBlock, floorNumber, name, kBlock);
     }
 
     GameObject& block(const std::string& name, int floorNumber) {
-        GameObject& block = make(name, "Floor", {"Block"});
-        block.addComponent<AudioPlayer>(Sounds{});
-        block.addComponent<Sprite>("Assets/Sprites/Blocks/Grass_block_large.png", kScale, kScale);
-        block.addComponent<Collider2D>(nullptr, Vector2{kBlock, kBlock}, Vector2{0, 0});
-        block.addComponent<Script, BlockBehavior>().floorNumber = floorNumber;
+        GameObject& block = Blocks(kSquareBlock, 0, name).block;
+        block.getComponent<Script, BlockBehavior>().floorNumber = floorNumber;
         return block;
     }
 
     // An object that moves (an enemy, icicle or stalactite) in a given state.
     GameObject& mover(const std::string& name, const std::string& tag, Vector2 speed,
                       const std::string& state) {
-        GameObject& other = make(name, tag);
+        GameObject& other = Prefab(name, tag);
         other.addComponent<Animator>(state, States{});
         other.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{0, 0}).velocity = speed;
         return other;
     }
 
     GameObject& cloud(int floorNumber, float speed) {
-        GameObject& cloud = make("Cloud", "Cloud");
-        cloud.addComponent<Sprite>("Assets/Sprites/Cloud.png", kScale, kScale);
-        cloud.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{100, 0}).velocity.x = speed;
-        cloud.addComponent<Script, CloudBehavior>().floorNumber = floorNumber;
+        GameObject& cloud = CloudPrefab(CloudLength::Short, 100);
+        cloud.getComponent<RigidBody2D>().velocity.x = speed;
+        cloud.getComponent<Script, CloudBehavior>().floorNumber = floorNumber;
         return cloud;
     }
 
     GameObject& sliding_block(int floorNumber, float slideSpeed) {
-        GameObject& block = make("Ice Sliding Block", "SlidingFloor");
-        block.addComponent<AudioPlayer>(Sounds{});
-        block.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_sliding_block.png", kScale, kScale);
-        block.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{slideSpeed, 0}, Vector2{0, 0});
-        block.addComponent<Script, SlidingBlockBehavior>().floorNumber = floorNumber;
+        GameObject& block = SlidingBlockPrefab(slideSpeed);
+        block.getComponent<Script, SlidingBlockBehavior>().floorNumber = floorNumber;
         return block;
     }
 
     Controller keys;
     GameObject* heroObject = nullptr;
-    std::vector<std::unique_ptr<GameObject>> objects;
 };
 
 // ------------------------------------------------------------ movement
@@ -301,7 +233,7 @@ TEST_F(PlayerTest, BrakingSlideEndsAtExactlyZeroAfterTheFifthLanding) {
     for (float sense : {1.0f, -1.0f}) {
         SCOPED_TRACE(sense);
         fresh_hero();
-        set_frame_time(0.1f);
+        SetFrameTime(0.1f);
         heroObject->getComponent<RigidBody2D>().moveSpeed.x = 600;
         hero().airborne = true;
         hero().momentum = 300 * sense;
@@ -320,7 +252,7 @@ TEST_F(PlayerTest, BrakingSlideEndsAtExactlyZeroAfterTheFifthLanding) {
 
 TEST_F(PlayerTest, LandingTakesTheFloorNumberOfWhatItLandsOn) {
     struct Case { const char* what; GameObject* floor; int expected; };
-    GameObject& arenaFloor = make("Arena Floor", "Floor");
+    GameObject& arenaFloor = Prefab("Arena Floor", "Floor");
     const Case cases[] = {
         {"a breakable block", &block("Grass Block", 4), 4},
         {"a floor piece", &floor_piece("Level Floor 2", 7), 7},
@@ -396,40 +328,22 @@ TEST_F(PlayerTest, CornerContactWithAFloorOnlyRecordsTheContact) {
 
 // The real collision pass: a player standing under a block jumps into it.
 TEST_F(PlayerTest, JumpIntoABlockAboveBreaksItAndCountsOnce) {
-    GameObject& stalactite = make("Stalactite", "Stalactite");
-    stalactite.addComponent<AudioPlayer>(Sounds{});
-    stalactite.addComponent<Animator>("GROWING", States{});
-    stalactite.addComponent<RigidBody2D>(1.0f, 400.0f, Vector2{0, 250}, Vector2{0, 0});
-    stalactite.addComponent<Collider2D>(nullptr, Vector2{20, 24}, Vector2{0, 0});
-    stalactite.addComponent<Script, StalactiteBehavior>().spawnChance = 0;
-    GameObject& hole = make("Grass Hole", "Hole");
-    hole.addComponent<Collider2D>(nullptr, Vector2{kBlock, kBlock}, Vector2{0, 0});
-    hole.addComponent<Script, HoleBehavior>();
     GameObject& blockPrefab = block("Grass Block", 2);
-    blockPrefab.getComponent<Script, BlockBehavior>().holePrefab = &hole;
-    blockPrefab.getComponent<Script, BlockBehavior>().stalactitePrefab = &stalactite;
-    GameObject& floorPrefab = floor_piece("Level Floor 1", 1);
-    floorPrefab.addComponent<Collider2D>(nullptr, Vector2{300, kBlock}, Vector2{0, 0});
-    GameObject& playerPrefab = make("Kito", "Player");
-    build_player(playerPrefab, keys);
+    GameObject& floorPrefab = FloorPrefab(300, 1, "Level Floor 1", kBlock);
+    GameObject& playerPrefab = player_prefab();
 
-    auto place = [](GameObject& prefab, Vector2 at) {
-        GameObjectOptions options;
-        options.position = at;
-        return GameSystem::Instantiate(prefab, options);
-    };
     // The block's bottom is at 24, the player's top at 150 and its feet on
     // the floor at 222: one jump frame rises 102 px, then sweeps 86.1 px.
-    place(blockPrefab, Vector2{100, -24});
+    Place(blockPrefab, Vector2{100, -24});
     // The level writes the floor number into each clone.
-    place(floorPrefab, Vector2{0, 222})->getComponent<Script, FloorBehavior>().floorNumber = 1;
-    GameObject* kito = place(playerPrefab, Vector2{100, 150});
+    Place(floorPrefab, Vector2{0, 222})->getComponent<Script, FloorBehavior>().floorNumber = 1;
+    GameObject* kito = Place(playerPrefab, Vector2{100, 150});
     Player& player = kito->getComponent<Script, Player>();
-    frame();  // settles on the floor
+    Frame();  // settles on the floor
     ASSERT_TRUE(player.grounded);
     ASSERT_EQ(player.floorNumber, 1);
     hold({kJump});
-    frame();
+    Frame();
     EXPECT_EQ(player.blockCount, 1);
     EXPECT_TRUE(player.brokeBlock);
     EXPECT_EQ(kito->getComponent<RigidBody2D>().velocity.y, 0);  // the block stops the rise
@@ -504,10 +418,7 @@ TEST_F(PlayerIceTest, IceIsToldByNameOnly) {
                           Case{"Thin Ice Block", false}, Case{"Level Floor 1", false}}) {
         SCOPED_TRACE(c.name);
         fresh_hero();
-        GameObject& floor = make(c.name, "Floor", {"Block"});
-        floor.addComponent<AudioPlayer>(Sounds{});
-        floor.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_block.png", kScale, kScale);
-        floor.addComponent<Script, BlockBehavior>();
+        GameObject& floor = Blocks(kSquareBlock, 0, c.name).block;
         const IceCase walk{"", 416, 5, {}};
         EXPECT_EQ(slide(floor, walk).empty(), !c.ice);
     }
@@ -537,7 +448,7 @@ TEST_F(PlayerIceTest, LandingsThatKeepTheVelocitySlideAsUsual) {
 
 TEST_F(PlayerIceTest, ASlideCarriedOffTheIceEndsOnTheNextLanding) {
     struct Case { const char* what; GameObject* landing; GameObject* passedThrough; };
-    GameObject& hole = make("Grass Hole", "Hole");
+    GameObject& hole = Blocks(kSquareBlock).hole;
     const Case cases[] = {
         {"onto a floor piece", &floor_piece("Level Floor 2", 2), nullptr},
         {"onto a breakable block", &block("Grass Block", 2), nullptr},
@@ -580,8 +491,7 @@ TEST_F(PlayerTest, HammerWidensTheColliderUntilItsSwingHasFinished) {
         {"in the air", false, false, false},
         {"in the bonus area", true, true, false},
     };
-    GameObject& playerPrefab = make("Kito", "Player");
-    build_player(playerPrefab, keys);
+    GameObject& playerPrefab = player_prefab();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSystem::DestroyAll();
@@ -594,7 +504,7 @@ TEST_F(PlayerTest, HammerWidensTheColliderUntilItsSwingHasFinished) {
         kito->getComponent<RigidBody2D>().velocity.x = 100;
         hold({kAttack});
         for (int i = 0; i < 3; ++i) {
-            frame();
+            Frame();
             EXPECT_EQ(player.attacking, c.swings);
             if (c.swings) {
                 EXPECT_EQ(box.size, (Vector2{21 * kScale, 72}));
@@ -605,7 +515,7 @@ TEST_F(PlayerTest, HammerWidensTheColliderUntilItsSwingHasFinished) {
             }
         }
         hold({});
-        frame();
+        Frame();
         EXPECT_FALSE(player.attacking);
         EXPECT_EQ(box.size, player.baseColliderSize);
         EXPECT_EQ(box.offset, player.baseColliderOffset);
@@ -680,7 +590,7 @@ TEST_F(PlayerTest, CrouchColliderOfAShortCharacterKeepsItsFeetAndNoNegativeHeigh
 // ---------------------------------------------------------------- walls
 
 TEST_F(PlayerTest, SideContactWithAWallNeverLeavesTheVelocityIntoIt) {
-    GameObject& wall = make("Left Wall", "Wall");
+    GameObject& wall = Prefab("Left Wall", "Wall");
     for (float time : {0.0f, 0.01f, 0.04f, 0.05f, 0.3f, 0.9f}) {
         for (Vector2 normal : {kFromLeft, kFromRight}) {
             SCOPED_TRACE(testing::Message() << "time " << time << ", normal " << normal.x);
@@ -694,10 +604,9 @@ TEST_F(PlayerTest, SideContactWithAWallNeverLeavesTheVelocityIntoIt) {
 
 // The real collision pass: a player dropping straight onto a wall's top.
 TEST_F(PlayerTest, PlayerOnAWallTopCanStillLeaveIt) {
-    GameObject& wallPrefab = make("Wall", "Wall");
+    GameObject& wallPrefab = Prefab("Wall", "Wall");
     wallPrefab.addComponent<Collider2D>(nullptr, Vector2{kBlock, 400}, Vector2{0, 0});
-    GameObject& playerPrefab = make("Kito", "Player");
-    build_player(playerPrefab, keys);
+    GameObject& playerPrefab = player_prefab();
     GameObjectOptions at;
     at.position = Vector2{400, 200};
     GameSystem::Instantiate(wallPrefab, at);
@@ -705,18 +614,18 @@ TEST_F(PlayerTest, PlayerOnAWallTopCanStillLeaveIt) {
     GameObject* kito = GameSystem::Instantiate(playerPrefab, at);
     Player& player = kito->getComponent<Script, Player>();
     player.airborne = true;
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i) Frame();
     ASSERT_LT(kito->getComponent<Transform2D>().position.y, 200 - 72 + 1);  // resting on top
 
     hold({kRight});
-    for (int i = 0; i < 40; ++i) frame();
+    for (int i = 0; i < 40; ++i) Frame();
     const Vector2 at_end = kito->getComponent<Transform2D>().position;
     const bool offTheTop = at_end.x > 400 + kBlock || at_end.x + kBlock < 400 || at_end.y > 200;
     EXPECT_TRUE(offTheTop) << at_end;
 }
 
 TEST_F(PlayerTest, WallTopOrBottomMetInTheAirTakesAwayControlUntilTheNextLanding) {
-    GameObject& wall = make("Wall", "Wall");
+    GameObject& wall = Prefab("Wall", "Wall");
     GameObject& floor = floor_piece("Level Floor 1", 1);
     hero().airborne = true;
     velocity() = Vector2{200, -300};
@@ -923,7 +832,7 @@ TEST_F(PlayerTest, GoalCountsOnlyFromBelowOnTheGoalFloor) {
 }
 
 TEST_F(PlayerTest, EveryFruitContactCounts) {
-    GameObject& fruit = make("Fruit", "Fruit");
+    GameObject& fruit = Prefab("Fruit", "Fruit");
     touch(fruit, kFromLeft);
     touch(fruit, kFromRight);
     EXPECT_EQ(hero().fruitCount, 2);
@@ -933,7 +842,7 @@ TEST_F(PlayerTest, EveryFruitContactCounts) {
 // -------------------------------------------------------------- cloning
 
 TEST_F(PlayerTest, AnOwnerWithoutAPartCannotCarryThePlayer) {
-    GameObject& crate = make("Crate", "Player");
+    GameObject& crate = Prefab("Crate", "Player");
     crate.addComponent<Animator>("Idle", States{});
     crate.addComponent<AudioPlayer>(Sounds{});
     crate.addComponent<RigidBody2D>(1.0f, kGravity, kMaxVelocity, kMoveSpeed);
