@@ -59,6 +59,7 @@ TEST(ContactResponse, StopsAFallOnTopOfAFloor) {
     Vector2 side{-200, 0};
     respond_x(side, Collision(floor, 0.5f, Vector2{0, 0}, Vector2{1, 0}), 1.02);
     EXPECT_EQ(side.x, static_cast<float>(-200.0f + 100.0f * 1.02));
+    floor.Destroy();
 }
 
 TEST(ContactResponse, VectorFormTurnsTheVelocityAwayFromTheSurface) {
@@ -67,6 +68,7 @@ TEST(ContactResponse, VectorFormTurnsTheVelocityAwayFromTheSurface) {
     respond(velocity, Collision(wall, 0.0f, Vector2{0, 0}, Vector2{1, 0}));
     EXPECT_FLOAT_EQ(velocity.x, 5.0f);
     EXPECT_EQ(velocity.y, 50);
+    wall.Destroy();
 }
 
 }  // namespace
