@@ -513,8 +513,10 @@ void Player::touch_icicle(const Collision& c) {
     }
 }
 
+// A player out of lives stays in the scene as a touched partner of the goal
+// bird's own pass; it must not catch the bird and end the level as won.
 void Player::touch_goal(const Collision& c) {
-    if (floorNumber != goalFloor || c.normal.y <= 0) return;
+    if (!gameObject.active || floorNumber != goalFloor || c.normal.y <= 0) return;
     (*audioPlayer)["Victory"];
     rigidBody->velocity = Vector2{0, 0};
     rigidBody->moveSpeed = Vector2{0, 0};

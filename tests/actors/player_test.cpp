@@ -804,11 +804,13 @@ TEST_F(PlayerTest, FallBelowTheScreenRespawnsAboveTheLastLanding) {
 // --------------------------------------------------------- goal, fruit
 
 TEST_F(PlayerTest, GoalCountsOnlyFromBelowOnTheGoalFloor) {
-    struct Case { const char* what; int floor; Vector2 normal; bool reached; };
+    struct Case { const char* what; int floor; Vector2 normal; bool active; bool reached; };
     const Case cases[] = {
-        {"from below on the goal floor", 11, kDown, true},
-        {"from above on the goal floor", 11, kUp, false},
-        {"from below on another floor", 10, kDown, false},
+        {"from below on the goal floor", 11, kDown, true, true},
+        {"from above on the goal floor", 11, kUp, true, false},
+        {"from below on another floor", 10, kDown, true, false},
+        // Out of lives, it is still touched by the bird's own pass.
+        {"from below by a player out of the game", 11, kDown, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -816,6 +818,7 @@ TEST_F(PlayerTest, GoalCountsOnlyFromBelowOnTheGoalFloor) {
         GameObject& condor = mover("Red Condor", "Goal", Vector2{200, 0}, "Fly");
         hero().goalFloor = 11;
         hero().floorNumber = c.floor;
+        heroObject->active = c.active;
         velocity() = Vector2{100, -300};
         touch(condor, c.normal);
         EXPECT_EQ(hero().goalReached, c.reached);
