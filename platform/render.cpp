@@ -75,6 +75,10 @@ SDL_RendererFlip FlipOf(bool flipX, bool flipY) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
+void FlushCanvas() {
+    if (canvas.renderer != nullptr) SDL_RenderFlush(canvas.renderer);
+}
+
 int EdgePixel(double edge) {
     return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -kPixelLimit, kPixelLimit));
 }
@@ -106,7 +110,6 @@ void DestroyCanvas() {
     FreeCanvas(canvas);
 }
 
-bool CanvasReady() { return canvas.renderer != nullptr; }
 int CanvasWidth() { return canvas.surface != nullptr ? canvas.surface->w : 0; }
 int CanvasHeight() { return canvas.surface != nullptr ? canvas.surface->h : 0; }
 
@@ -114,10 +117,6 @@ void ClearCanvas(Color color) {
     if (canvas.renderer == nullptr) return;
     SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(canvas.renderer);
-}
-
-void FlushCanvas() {
-    if (canvas.renderer != nullptr) SDL_RenderFlush(canvas.renderer);
 }
 
 void PresentCanvas(SDL_Window *window) {
@@ -174,11 +173,6 @@ bool DestroyTexture(unsigned int id) {
     SDL_DestroyTexture(found->second);
     textures.erase(found);
     return true;
-}
-
-void DestroyAllTextures() {
-    for (auto &entry : textures) SDL_DestroyTexture(entry.second);
-    textures.clear();
 }
 
 void FillRectangle(Rectangle rec, Color color) {

@@ -22,11 +22,9 @@ PixelSpan CoveredPixels(float start, float length);
 bool CreateCanvas(int width, int height);
 void ResizeCanvas(int width, int height);
 void DestroyCanvas();
-bool CanvasReady();
 int CanvasWidth();
 int CanvasHeight();
 void ClearCanvas(Color color);
-void FlushCanvas();
 // Copies the canvas to the window surface, stretched when the two differ.
 void PresentCanvas(SDL_Window *window);
 // The canvas as tightly packed RGBA bytes with alpha forced to 255 (the
@@ -37,7 +35,6 @@ unsigned char *ReadCanvasRGBA();
 unsigned int CreateTexture(const unsigned char *rgba, int width, int height);
 SDL_Texture *FindTexture(unsigned int id);
 bool DestroyTexture(unsigned int id);
-void DestroyAllTextures();
 
 // Filled shapes, alpha blended. A rectangle with exactly one negative
 // dimension is culled, as a wrongly wound quad would be.

@@ -1,7 +1,6 @@
 // The window, the frame and its clock.
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
