@@ -131,6 +131,13 @@ TEST_F(DrawTest, OutlinesStayInsideTheirRectangle) {
     }
 }
 
+// raylib keeps a too-thick line on a square as it is, so the outline spills
+// over: the top bar runs down past the bottom edge, the bottom bar up past
+// the top, and the side bars have negative heights and vanish.
+TEST_F(DrawTest, TooThickOutlineOfASquareKeepsItsThickness) {
+    EXPECT_EQ(BoxOf([] { DrawRectangleLinesEx({10, 10, 10, 10}, 12, WHITE); }), (Box{10, 8, 20, 22}));
+}
+
 TEST_F(DrawTest, ThickLines) {
     const struct {
         Vector2 from, to;

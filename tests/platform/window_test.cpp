@@ -101,6 +101,22 @@ TEST_F(OpenWindowTest, FullscreenTogglesKeepTheRecordedSizeAndRestoreThePosition
     EXPECT_EQ(position.y, 60);
 }
 
+TEST_F(OpenWindowTest, SetWindowSizeWhileFullscreenChangesOnlyTheFramebuffer) {
+    ToggleFullscreen();
+    SetWindowSize(120, 90);
+    EXPECT_EQ(GetScreenWidth(), kWidth);
+    EXPECT_EQ(GetScreenHeight(), kHeight);
+    Image frame = platform_test::DrawnFrame([] {});
+    EXPECT_EQ(frame.width, 120);
+    EXPECT_EQ(frame.height, 90);
+    UnloadImage(frame);
+    ToggleFullscreen();
+    frame = platform_test::DrawnFrame([] {});
+    EXPECT_EQ(frame.width, kWidth);
+    EXPECT_EQ(frame.height, kHeight);
+    UnloadImage(frame);
+}
+
 TEST_F(OpenWindowTest, SetWindowSizeAppliesAtOnceAndKeepsTextures) {
     platform_test::TempDir dir;
     platform_test::WritePng(dir.File("red.png"), 1, 1, 4, {255, 0, 0, 255});
