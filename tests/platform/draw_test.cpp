@@ -223,6 +223,7 @@ TEST_F(TextureDrawTest, SourceRectanglesMirrorAndRepeat) {
         {{1, 0, -2, 4}, {10, 10, 2, 4}, 2, 4, [](int x) { return 2 - x; }, [](int y) { return y; }},
         {{2, 0, 8, 4}, {10, 10, 8, 4}, 8, 4, [](int x) { return (2 + x) % 4; }, [](int y) { return y; }},
         {{-1, 0, 4, 4}, {10, 10, 4, 4}, 4, 4, [](int x) { return (x + 3) % 4; }, [](int y) { return y; }},
+        {{2, 0, -8, 4}, {10, 10, 8, 4}, 8, 4, [](int x) { return (9 - x) % 4; }, [](int y) { return y; }},
         {{0, 6, 4, 4}, {10, 10, 4, 4}, 4, 4, [](int x) { return x; }, [](int y) { return (y + 2) % 4; }},
         {{4002, 0, 4, 2}, {10, 10, 8, 4}, 8, 4, [](int x) { return (2 + x / 2) % 4; }, [](int y) { return y / 2; }},
         {{0, 0, 4, 4}, {10, 10, -4, -4}, 4, 4, [](int x) { return x; }, [](int y) { return y; }},
