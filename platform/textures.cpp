@@ -96,8 +96,10 @@ void PlacePiece(const Piece &piece, double length, double destLength, bool mirro
 SDL_Rect SourceRect(const Piece &column, const Piece &row, int width, int height) {
     const int x = std::clamp(column.texel, 0, width - 1);
     const int y = std::clamp(row.texel, 0, height - 1);
-    const int w = std::min(static_cast<int>(std::lround(column.to - column.from)), width - x);
-    const int h = std::min(static_cast<int>(std::lround(row.to - row.from)), height - y);
+    // A sliver under one texel still shows that texel, or scrolling
+    // sources would leave a gap at the seam.
+    const int w = std::min(std::max(1, static_cast<int>(std::lround(column.to - column.from))), width - x);
+    const int h = std::min(std::max(1, static_cast<int>(std::lround(row.to - row.from))), height - y);
     return SDL_Rect{x, y, w, h};
 }
 

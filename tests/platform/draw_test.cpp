@@ -244,6 +244,14 @@ TEST_F(TextureDrawTest, SourceRectanglesMirrorAndRepeat) {
     }
 }
 
+TEST_F(TextureDrawTest, AFractionalScrollLeavesNoGapAtTheSeam) {
+    // Source x 0.4 at 10x: the wrapped-around 0.4 texel is a 4-pixel strip.
+    Image frame = DrawnFrame([&] { DrawTexturePro(texture_, {0.4f, 0, 4, 4}, {10, 10, 40, 40}, {0, 0}, 0, WHITE); });
+    EXPECT_EQ(LitCount(frame), 40 * 40);
+    EXPECT_TRUE(PixelIs(frame, 48, 15, Texel(0, 0), 0));
+    UnloadImage(frame);
+}
+
 TEST_F(TextureDrawTest, NothingIsDrawnForCulledOrEmptyTextures) {
     const struct {
         Texture2D texture;
