@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-cmake -S . -B build -DKALVORA_TESTS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target kalvora
-exec build/kalvora
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF >/dev/null
+cmake --build build-play -j"$(nproc)" --target kalvora
+exec build-play/kalvora
