@@ -304,10 +304,11 @@ void Player::touch_floor(const Collision& c, int dir) {
     if (c.normal.x != 0) respond_x(velocity, c, 1.02);
 }
 
+// A block always carries its behaviour; the arena's floors carry no floor
+// behaviour at all, and landing on them keeps the number as it was.
 void Player::take_floor_number(GameObject& floor) {
-    // The arena's floors carry no floor behaviour: the number then stays.
     if (floor.hasSecondTag("Block")) {
-        if (auto* block = find_script<BlockBehavior>(floor)) floorNumber = block->floorNumber;
+        floorNumber = floor.getComponent<Script, BlockBehavior>().floorNumber;
     } else if (auto* piece = find_script<FloorBehavior>(floor)) {
         floorNumber = piece->floorNumber;
     }

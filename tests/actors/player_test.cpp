@@ -275,6 +275,10 @@ TEST_F(PlayerTest, LandingTakesTheFloorNumberOfWhatItLandsOn) {
         // The fall is stopped: 400 less 0.75 x 400 x 1.05.
         EXPECT_FLOAT_EQ(velocity().y, 85);
     }
+    // Only the arena's floors may lack a floor behaviour; a block without
+    // its own is a programming error.
+    GameObject& bareBlock = Prefab("Bare Block", "Floor", {"Block"});
+    EXPECT_THROW(touch(bareBlock, kUp), std::runtime_error);
 }
 
 TEST_F(PlayerTest, OnlyALandingFromTheAirOnFloorTenOpensTheBonusArea) {
@@ -397,6 +401,7 @@ protected:
 TEST_F(PlayerIceTest, ReleasingTheDirectionOnIceSlidesAndSlowsDown) {
     const IceCase cases[] = {
         {"a short walk loses 100 per contact", 416, 5, {316, 216, 116, 16}},
+        {"20 ice contacts is still a short walk", 416, 20, {316, 216, 116, 16}},
         {"leftward alike", -416, 5, {-316, -216, -116, -16}},
         {"after 21 ice contacts the slide loses 30 per contact", 416, 21,
          {386, 356, 326, 296, 266, 236, 206, 176, 146, 116, 86, 56, 26, -4}},
@@ -591,13 +596,18 @@ TEST_F(PlayerTest, CrouchColliderOfAShortCharacterKeepsItsFeetAndNoNegativeHeigh
 
 TEST_F(PlayerTest, SideContactWithAWallNeverLeavesTheVelocityIntoIt) {
     GameObject& wall = Prefab("Left Wall", "Wall");
-    for (float time : {0.0f, 0.01f, 0.04f, 0.05f, 0.3f, 0.9f}) {
+    // Walking into the wall at 624 px/s leaves |624 x (1.05 x (1 - time) - 1)|
+    // away from it: the push alone already points away at the earliest times.
+    struct Case { float time; float away; };
+    for (const Case& c : {Case{0, 31.2f}, Case{0.01f, 24.648f}, Case{0.04f, 4.992f},
+                          Case{0.05f, 1.56f}, Case{0.3f, 165.36f}, Case{0.9f, 558.48f}}) {
         for (Vector2 normal : {kFromLeft, kFromRight}) {
-            SCOPED_TRACE(testing::Message() << "time " << time << ", normal " << normal.x);
+            SCOPED_TRACE(testing::Message() << "time " << c.time << ", normal " << normal.x);
             hero().grounded = true;
-            velocity() = Vector2{-normal.x * 624, 0};  // walking into the wall
-            touch(wall, normal, time);
-            EXPECT_GE(velocity().x * normal.x, 0);
+            velocity() = Vector2{-normal.x * 624, 0};
+            touch(wall, normal, c.time);
+            EXPECT_NEAR(velocity().x, normal.x * c.away, 1e-3);
+            EXPECT_FALSE(hero().wallBounced);
         }
     }
 }
