@@ -637,17 +637,33 @@ TEST_F(PlayerTest, PlayerOnAWallTopCanStillLeaveIt) {
 TEST_F(PlayerTest, WallTopOrBottomMetInTheAirTakesAwayControlUntilTheNextLanding) {
     GameObject& wall = Prefab("Wall", "Wall");
     GameObject& floor = floor_piece("Level Floor 1", 1);
-    hero().airborne = true;
-    velocity() = Vector2{200, -300};
-    touch(wall, kDown, 0.5f);
-    EXPECT_TRUE(hero().wallBounced);
-    EXPECT_EQ(velocity().x, -200);
-    EXPECT_FALSE(hero().facingRight);
-    hold({kRight});
-    step();
-    EXPECT_EQ(velocity().x, -200);  // no air control
-    touch(floor, kUp);
-    EXPECT_FALSE(hero().wallBounced);
+    struct Case { const char* what; Vector2 normal; float speed; bool bounced; };
+    const Case cases[] = {
+        {"rising into a wall's bottom", kDown, 200, true},
+        {"rising straight into a wall's bottom", kDown, 0, true},
+        {"dropping onto a wall's top", kUp, 200, true},
+        // Nothing to bounce: the player can still steer off the top.
+        {"dropping straight onto a wall's top", kUp, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_hero();
+        hero().airborne = true;
+        velocity() = Vector2{c.speed, -300 * c.normal.y};
+        touch(wall, c.normal, 0.5f);
+        EXPECT_EQ(hero().wallBounced, c.bounced);
+        EXPECT_EQ(velocity().x, c.bounced ? -c.speed : c.speed);
+        EXPECT_EQ(hero().facingRight, c.speed == 0);
+        hold({kRight});
+        step();
+        if (c.bounced) {
+            EXPECT_EQ(velocity().x, -c.speed);  // no air control
+        } else {
+            EXPECT_GT(velocity().x, 0);
+        }
+        touch(floor, kUp);
+        EXPECT_FALSE(hero().wallBounced);
+    }
 }
 
 // ---------------------------------------------------------- platforms
