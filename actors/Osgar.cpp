@@ -9,8 +9,9 @@
 namespace {
 
 constexpr float START_DELAY = 2;
-// Seconds between two fall checks.
-constexpr float FALL_CHECK_INTERVAL = 0.2f;
+// Seconds between two fall checks. Kept in double: the float timer can land
+// on 0.2f (twelve frames of 1/60 s), which is already past 0.2 s.
+constexpr double FALL_CHECK_INTERVAL = 0.2;
 // A player this far below its bottom makes it seek holes.
 constexpr float DESCEND_MARGIN = 5;
 constexpr float CHASE_FACTOR = 1.5f;

@@ -41,26 +41,30 @@ protected:
 };
 
 TEST_F(LargeWalkerTest, FallCheckCountsADropOfAQuarterToAHalfOfItsHeight) {
-    struct Case { float drop; bool awaiting; bool falls; };
+    struct Case { const char* what; float drop; bool awaiting; float timer; bool checked; bool falls; };
     const Case cases[] = {
-        {kHeight / 4, false, false},  // 23.25: not more than a quarter
-        {30, false, true},
-        {kHeight / 2, false, false},  // 46.5: not less than a half
-        {60, false, false},
-        {30, true, false},  // no floor contact yet: no check
+        {"a quarter (23.25) is not more than a quarter", kHeight / 4, false, 0.25f, true, false},
+        {"30 falls", 30, false, 0.25f, true, true},
+        {"a half (46.5) is not less than a half", kHeight / 2, false, 0.25f, true, false},
+        {"60 is too much", 60, false, 0.25f, true, false},
+        {"no floor contact yet: no check", 30, true, 0, false, false},
+        // Twelve frames of 1/60 s add up to the float 0.2f, a shade over 0.2 s.
+        {"a timer of 0.2f is past 0.2 s", 30, false, 0.2f, true, true},
+        {"a timer of 0.19 is not", 30, false, 0.19f, false, false},
     };
     for (const Case& c : cases) {
         OsgarBehavior& walker = Walker(300, 200);
         walker.awaitingGround = c.awaiting;
-        walker.fallCheckTimer = c.awaiting ? 0 : 0.25f;
+        walker.fallCheckTimer = c.timer;
         walker.lastY = 200 - c.drop;
         Step(walker);
-        EXPECT_EQ(walker.falling, c.falls) << c.drop;
-        EXPECT_EQ(walker.onGround, !c.falls) << c.drop;
-        EXPECT_EQ(walker.animator->InState("Falling"), c.falls) << c.drop;
+        EXPECT_EQ(walker.falling, c.falls) << c.what;
+        EXPECT_EQ(walker.onGround, !c.falls) << c.what;
+        EXPECT_EQ(walker.animator->InState("Falling"), c.falls) << c.what;
         EXPECT_EQ(walker.rigidBody->velocity.x, c.falls ? 1 : kSpeed) << "1 px/s while it drops";
-        EXPECT_EQ(walker.lastY, c.awaiting ? 200 - c.drop : 200) << c.drop;
-        EXPECT_EQ(walker.fallCheckTimer, 0) << c.drop;
+        EXPECT_EQ(walker.lastY, c.checked ? 200 : 200 - c.drop) << c.what;
+        const float timerAfter = c.checked ? 0 : (c.awaiting ? c.timer : c.timer + kFrame);
+        EXPECT_EQ(walker.fallCheckTimer, timerAfter) << c.what;
         walker.gameObject.Destroy();
     }
 }
