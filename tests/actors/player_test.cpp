@@ -211,18 +211,30 @@ TEST_F(PlayerTest, ScreenWrapsOnlyBeyondTheEdges) {
 }
 
 TEST_F(PlayerTest, WalkingOffAFloorEdgeFallsWithTheMomentum) {
-    GameObject& floor = floor_piece("Level Floor 1", 1);
-    stand_at(100, 100);
-    hero().momentum = 200;
-    touch(floor, kUp);
-    hold({kRight});
-    step();  // the landing's contact is still fresh
-    EXPECT_TRUE(hero().grounded);
-    step();  // no contact since the previous update
-    EXPECT_FALSE(hero().grounded);
-    EXPECT_EQ(velocity().x, 288);  // 200 + 52 + 52, at most maxVelocity
-    EXPECT_TRUE(hero().airborne);
-    EXPECT_TRUE(in_state("Fall"));
+    struct Case { const char* what; GameObject* left; bool falls; };
+    const Case cases[] = {
+        {"off a floor piece", &floor_piece("Level Floor 1", 1), true},
+        // Only a floor starts the fall: a carried player keeps standing.
+        {"carried off a sliding block", &sliding_block(1, 0), false},
+        {"carried off a cloud", &cloud(11, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_hero();
+        stand_at(100, 100);
+        hero().momentum = 200;
+        touch(*c.left, kUp);
+        hold({kRight});
+        step();  // the landing's contact is still fresh
+        EXPECT_TRUE(hero().grounded);
+        step();  // no contact since the previous update
+        EXPECT_EQ(hero().grounded, !c.falls);
+        EXPECT_EQ(hero().airborne, c.falls);
+        if (c.falls) {
+            EXPECT_EQ(velocity().x, 288);  // 200 + 52 + 52, at most maxVelocity
+            EXPECT_TRUE(in_state("Fall"));
+        }
+    }
 }
 
 // ------------------------------------------------------------- landings
