@@ -1,5 +1,6 @@
 // The swept-box test and the collision pass.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Vantel.h"
 
 using enginetest::Probe;
+using enginetest::SameColor;
 
 class CollisionTest : public enginetest::SceneTest {
 protected:
@@ -34,6 +36,56 @@ protected:
 
     static Probe& ProbeOf(GameObject& object) { return object.getComponent<Script, Probe>(); }
 };
+
+TEST_F(CollisionTest, CollidersFollowTheirPointAndClonesFollowTheirOwnPosition) {
+    // The owner stands at (10, 20), the followed point elsewhere at (500, 500);
+    // clones are placed at (100, 200).
+    struct Case {
+        const char* what;
+        std::function<Collider2D&(GameObject&, Vector2*)> make;
+        Vector2 corner;
+        Vector2 cloneCorner;
+        Color color;
+    };
+    const Color defaultColor{129, 242, 53, 255};
+    const std::vector<Case> cases{
+        {"following a point",
+         [](GameObject& owner, Vector2* point) -> Collider2D& {
+             return owner.addComponent<Collider2D>(point, Vector2{8, 6});
+         },
+         {500, 500}, {100, 200}, defaultColor},
+        {"offset from the owner, the point unused",
+         [](GameObject& owner, Vector2* point) -> Collider2D& {
+             return owner.addComponent<Collider2D>(point, Vector2{8, 6}, Vector2{3, -2});
+         },
+         {13, 18}, {103, 198}, defaultColor},
+        {"size in whole pixels, own colour",
+         [](GameObject& owner, Vector2* point) -> Collider2D& {
+             return owner.addComponent<Collider2D>(point, 8, 6, RED);
+         },
+         {500, 500}, {100, 200}, RED},
+    };
+    Vector2 elsewhere{500, 500};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& prefab = Prefab(std::string("Holder ") + c.what, "Tool");
+        prefab.getComponent<Transform2D>().position = Vector2{10, 20};
+        Collider2D& collider = c.make(prefab, &elsewhere);
+        EXPECT_EQ(collider.Pos(), c.corner);
+        EXPECT_EQ(collider.size, (Vector2{8, 6}));
+        EXPECT_TRUE(SameColor(collider.color, c.color));
+
+        GameObjectOptions at;
+        at.position = Vector2{100, 200};
+        GameObject& clone = *GameSystem::Instantiate(prefab, at);
+        const Collider2D& cloned = clone.getComponent<Collider2D>();
+        EXPECT_EQ(cloned.Pos(), c.cloneCorner);
+        EXPECT_EQ(cloned.size, (Vector2{8, 6}));
+        EXPECT_TRUE(SameColor(cloned.color, c.color));
+        clone.getComponent<Transform2D>().position += Vector2{1, 1};
+        EXPECT_EQ(cloned.Pos(), (c.cloneCorner + Vector2{1, 1}));
+    }
+}
 
 TEST_F(CollisionTest, SweepOfAMovingBoxAgainstAStillOne) {
     struct Case {

@@ -9,15 +9,8 @@
 #include "EngineTestSupport.h"
 #include "Vantel.h"
 
+using enginetest::SameColor;
 using enginetest::SceneTest;
-
-namespace {
-
-bool SameColor(Color a, Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-}  // namespace
 
 class DrawingTest : public SceneTest {
 protected:

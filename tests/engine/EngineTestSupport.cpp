@@ -40,6 +40,10 @@ Color PixelAfterFrame(const std::function<void()>& draw, int x, int y) {
     return color;
 }
 
+bool SameColor(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 TempDir::TempDir() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "kalvora-engine-XXXXXX").string();

@@ -27,6 +27,9 @@ void SetFrameTime(float seconds);
 // of the presented pixel (x, y).
 Color PixelAfterFrame(const std::function<void()>& draw, int x, int y);
 
+// Whether two colours agree in all four channels.
+bool SameColor(Color a, Color b);
+
 // A folder that lives as long as the object.
 class TempDir {
 public:

@@ -193,24 +193,29 @@ TEST_F(GameSystemTest, DestroyingAPrefabLeavesItsNamesakeCloneInTheScene) {
 }
 
 TEST_F(GameSystemTest, AnObjectDestroyingItselfInItsUpdateStopsAtOnce) {
+    // Either script may run first; whichever does destroys the object, so
+    // the other one never runs.
+    int scriptRuns = 0;
+    auto destroyOwner = [&scriptRuns](Probe& self) {
+        ++scriptRuns;
+        self.gameObject.Destroy();
+    };
     GameObject& prefab = Prefab("Fuse", "Bomb");
-    prefab.addComponent<Script, Probe>().onUpdate = [](Probe& self) {
-        self.gameObject.Destroy();
-    };
-    prefab.addComponent<Script, OtherProbe>().onUpdate = [](Probe& self) {
-        self.gameObject.Destroy();
-    };
+    prefab.addComponent<Script, Probe>().onUpdate = destroyOwner;
+    prefab.addComponent<Script, OtherProbe>().onUpdate = destroyOwner;
     GameObject& fuse = Clone(prefab);
     GameObject& witness = Clone(Prefab("Witness", "Bystander"));
     witness.addComponent<Script, Probe>();
 
     GameSystem::Update();
+    EXPECT_EQ(scriptRuns, 1);
     EXPECT_FALSE(IsRegistered(fuse));
     EXPECT_TRUE(fuse.components.empty());
     EXPECT_EQ(fuse.name, "Fuse");
     EXPECT_EQ((witness.getComponent<Script, Probe>().updates), 1);
 
     GameSystem::Update();
+    EXPECT_EQ(scriptRuns, 1);
     EXPECT_EQ((witness.getComponent<Script, Probe>().updates), 2);
 }
 

@@ -30,10 +30,13 @@ protected:
         enginetest::OpenWindow();
         UISystem::init_UI_system(900, 600);
         SetWindowSize(900, 600);
-        font = LoadFont("missing-font.otf");  // the library's default font
+        font = LoadFont("Assets/Fonts/Pixel_QTX.otf");
         image = files.Png("panel.png", 50, 25);
     }
-    void TearDown() override { SetWindowSize(900, 600); }
+    void TearDown() override {
+        UnloadFont(font);
+        SetWindowSize(900, 600);
+    }
 
     enginetest::TempDir files;
     std::string image;
@@ -51,11 +54,14 @@ TEST_F(UITest, ImagesKeepTheirPivotAndScaleWithTheLargerRatio) {
         {900, 600, UIObject::CENTER, {400, 275, 100, 50}},
         {900, 600, UIObject::TOP_LEFT, {450, 300, 100, 50}},
         {900, 600, UIObject::BOTTOM_RIGHT, {350, 250, 100, 50}},
+        {900, 600, UIObject::TOP_CENTER, {400, 300, 100, 50}},
         {1800, 1200, UIObject::CENTER, {800, 550, 200, 100}},
         {1800, 1200, UIObject::TOP_RIGHT, {700, 600, 200, 100}},
         {1800, 1200, UIObject::MIDDLE_LEFT, {900, 550, 200, 100}},
+        {1800, 1200, UIObject::MIDDLE_RIGHT, {700, 550, 200, 100}},
         {1920, 1080, UIObject::CENTER, {960 - 50 * f, 540 - 25 * f, 100 * f, 50 * f}},
         {1920, 1080, UIObject::BOTTOM_CENTER, {960 - 50 * f, 540 - 50 * f, 100 * f, 50 * f}},
+        {1920, 1080, UIObject::BOTTOM_LEFT, {960, 540 - 50 * f, 100 * f, 50 * f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " pivot " +
@@ -93,6 +99,10 @@ TEST_F(UITest, TextSizeFollowsTheWindowAndPivotHoldsTheCorner) {
         SetWindowSize(900, 600);
         UIText corner(font, "SCORE 000123", c.baseSize, 1, Vector2{900, 600},
                       UIObject::BOTTOM_RIGHT, false, c.resizeFactor);
+        // Built in reference units: the corner at the anchor, at the base size.
+        EXPECT_EQ(corner.measured, MeasureTextEx(font, "SCORE 000123", c.baseSize, 1));
+        EXPECT_FLOAT_EQ(corner.position.x + corner.measured.x, 900);
+        EXPECT_FLOAT_EQ(corner.position.y + corner.measured.y, 600);
         SetWindowSize(c.width, c.height);
         UISystem::Reescale();
         EXPECT_EQ(corner.fontSize, c.fontSize);
