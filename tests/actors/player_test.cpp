@@ -550,15 +550,17 @@ TEST_F(PlayerTest, CrouchLowersTheColliderOnceFromItsBase) {
 
     // Each frame crouch stays held while something switches the state away
     // from "Crouch" and back.
-    struct Case { const char* what; int frames; bool braking; bool hurt; };
+    struct Case { const char* what; int frames; bool braking; bool hurt; bool bonus; };
     const Case cases[] = {
-        {"crouching still", 3, false, false},
-        {"crouching through a braking slide", 6, true, false},
-        {"crouching when hurt, through the stun", 3, false, true},
+        {"crouching still", 3, false, false, false},
+        {"crouching through a braking slide", 6, true, false, false},
+        {"crouching when hurt, through the stun", 3, false, true, false},
+        {"crouching on a bonus platform", 3, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fresh_hero();
+        hero().bonusReached = c.bonus;
         stand_at(100, 100);
         touch(floor, kUp);
         hold({kCrouch});
@@ -576,6 +578,9 @@ TEST_F(PlayerTest, CrouchLowersTheColliderOnceFromItsBase) {
             touch(floor, kUp);
             EXPECT_EQ(collider().size.y, baseSize.y - 45);
             EXPECT_EQ(collider().offset.y, baseOffset.y + 45);
+            if (c.bonus) {
+                EXPECT_TRUE(in_state("CrouchBonus"));
+            }
         }
         // A step of walking ends any stun; standing still restores the base.
         hold({kRight});
