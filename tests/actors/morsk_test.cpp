@@ -218,44 +218,66 @@ TEST_F(WalkerTest, TurnsAtAHoleAndComesBackWithAnIcicleThatRefillsIt) {
     }
 }
 
+// Under the advanced setting an ordinary entry may bring an icicle behind
+// the walker and throw it at a player ahead; the fewer holes the row has,
+// the likelier the throw, and a row without blocks never throws.
 TEST_F(WalkerTest, AdvancedEntryBringsAnIcicleAndThrowsItAtAPlayerAhead) {
+    struct Case {
+        const char* what;
+        int sense;
+        int rowCounter;
+        float playerX;
+        float icicleX;
+        bool thrown;
+        float icicleSpeed;
+    };
+    const Case cases[] = {
+        {"from the left, no holes", +1, 22, 600, kEntryLeft - 50, true, 350},
+        {"from the right, no holes", -1, 22, 300, kEntryRight + 40, true, -350},
+        {"from the left, every block gone", +1, 0, 600, kEntryLeft - 50, false, 0},
+    };
     SetAdvanced(true);
-    int rowCounter = 22;  // no holes: any draw above 0 throws
-    MorskBehavior& walker = ReadyWalker();
-    walker.blocksLeft = &rowCounter;
-    walker.blocksTotal = 22;
-    Player& target = Bystander(600);
-    walker.players = {&target.gameObject, nullptr, nullptr, nullptr};
-    seeds.push(seeds.sense(+1));
-    seeds.push(seeds.above(0.45));
-    seeds.push(seeds.above(0.0));
-    Step(walker);
+    for (const Case& c : cases) {
+        int rowCounter = c.rowCounter;
+        MorskBehavior& walker = ReadyWalker();
+        walker.blocksLeft = &rowCounter;
+        walker.blocksTotal = 22;
+        walker.players = {&Bystander(c.playerX).gameObject, nullptr, nullptr, nullptr};
+        seeds.push(seeds.sense(c.sense));
+        seeds.push(seeds.above(0.45));
+        seeds.push(seeds.above(0.999));  // a high roll: it throws unless every block is gone
+        Step(walker);
 
-    ASSERT_EQ(CountTag("Icicle"), 1);
-    IcicleBehavior& thrown = OnlyIcicle();
-    EXPECT_EQ(thrown.transform->position.x, kEntryLeft - 50) << "behind the walker";
-    EXPECT_EQ(thrown.transform->position.y, kIcicleY);
-    EXPECT_TRUE(thrown.thrown);
-    EXPECT_EQ(thrown.rigidBody->velocity.x, 350);
-    EXPECT_EQ(thrown.blocksLeft, &rowCounter);
-    EXPECT_EQ(thrown.floorNumber, kFloor);
-    EXPECT_EQ(thrown.players, walker.players);
-    EXPECT_EQ(walker.rigidBody->velocity.x, -kSpeed) << "it turns away";
-    EXPECT_FALSE(walker.facingRight);
+        ASSERT_EQ(CountTag("Icicle"), 1) << c.what;
+        IcicleBehavior& brought = OnlyIcicle();
+        EXPECT_EQ(brought.transform->position.x, c.icicleX) << c.what << ": behind the walker";
+        EXPECT_EQ(brought.transform->position.y, kIcicleY) << c.what;
+        EXPECT_EQ(brought.thrown, c.thrown) << c.what;
+        EXPECT_EQ(brought.rigidBody->velocity.x, c.icicleSpeed) << c.what;
+        EXPECT_EQ(brought.blocksLeft, &rowCounter) << c.what;
+        EXPECT_EQ(brought.floorNumber, kFloor) << c.what;
+        EXPECT_EQ(brought.players, walker.players) << c.what;
+        const int heading = c.thrown ? -c.sense : c.sense;  // a thrower turns away
+        EXPECT_EQ(walker.rigidBody->velocity.x, heading * kSpeed) << c.what;
+        EXPECT_EQ(walker.facingRight, heading > 0) << c.what;
+        EXPECT_EQ(seeds.remaining(), 0u) << c.what;
+        if (c.thrown && c.sense > 0) {
+            Step(walker);
+            EXPECT_TRUE(walker.onScreen);
+            Step(walker);
+            EXPECT_FALSE(walker.walking) << "gone again, beyond the left edge";
+            Step(walker);
+            EXPECT_FALSE(walker.walking) << "an ordinary exit waits respawnDelay";
+            EXPECT_EQ(walker.respawnTimer, kFrame);
 
-    Step(walker);
-    EXPECT_TRUE(walker.onScreen);
-    Step(walker);
-    EXPECT_FALSE(walker.walking) << "gone again, beyond the left edge";
-    Step(walker);
-    EXPECT_FALSE(walker.walking) << "an ordinary exit waits respawnDelay";
-    EXPECT_EQ(walker.respawnTimer, kFrame);
-
-    // A thrown icicle passes over holes.
-    GameObject* hole = Place(HolePrefab(), {0, kFloorTop});
-    thrown.OnCollision(Collision(*hole, 0, Vector2{0, 0}, Vector2{-1, 0}));
-    EXPECT_EQ(CountTag("Hole"), 1);
-    EXPECT_EQ(CountTag("Icicle"), 1);
+            // A thrown icicle passes over holes.
+            GameObject* hole = Place(HolePrefab(), {0, kFloorTop});
+            brought.OnCollision(Collision(*hole, 0, Vector2{0, 0}, Vector2{-1, 0}));
+            EXPECT_EQ(CountTag("Hole"), 1);
+            EXPECT_EQ(CountTag("Icicle"), 1);
+        }
+        GameSystem::DestroyAll();
+    }
 }
 
 // A thrown icicle turns back a walker that never met a hole; it must still
