@@ -1,8 +1,10 @@
 // The window, the frame clock, random numbers and the log.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <set>
+#include <thread>
 
 #include "platform_test_support.h"
 
@@ -152,6 +154,24 @@ TEST_F(OpenWindowTest, FrameTimeIsThePreviousFramesWholeDuration) {
     EXPECT_EQ(GetFrameTime(), 0.25f) << "changes only in EndDrawing";
     EndDrawing();
     EXPECT_EQ(GetFrameTime(), 0.5f);
+}
+
+// The real clock: loading before the first frame shows up as one long first
+// frame, and a loop started inside a frame measures its first frame from
+// the outer BeginDrawing. Only lower bounds, so a slow machine still passes.
+TEST_F(OpenWindowTest, RealFrameTimeCountsFromInitWindowAndTheOuterBeginDrawing) {
+    control::SetFixedFrameTime(0.0f);
+    control::ShutdownWindow();
+    InitWindow(kWidth, kHeight, "clock");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    RunFrame();
+    EXPECT_GE(GetFrameTime(), 0.03f) << "the time since InitWindow";
+    BeginDrawing();  // a menu frame
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    BeginDrawing();  // the level's loop, started inside it
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EndDrawing();
+    EXPECT_GE(GetFrameTime(), 0.03f) << "the outer frame's share counts too";
 }
 
 TEST_F(OpenWindowTest, TargetFpsPacesRealFrames) {
