@@ -1,4 +1,6 @@
 // UI layout by pivot and its rescaling to other window sizes.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,66 @@ TEST_F(UITest, SetTextPlacesByTheAnchorInReferenceUnits) {
     label.SetText("LONGER TEXT", true);
     EXPECT_EQ(label.fontSize, 40);
     EXPECT_FLOAT_EQ(label.position.x, 900 - label.measured.x / 2);
+}
+
+TEST_F(UITest, ImageConstructorsLayOutInReferenceUnitsWhateverTheWindow) {
+    SetWindowSize(1800, 1200);
+    Texture shared = LoadTexture(image.c_str());  // 50 × 25
+    const Vector2 at{450, 300};
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<UISprite>()> build;
+        bool fillsScreen;
+        Rectangle dest;
+        Vector2 size;
+        Vector2 anchor;
+        bool ownTexture;
+    };
+    const std::vector<Case> cases{
+        {"file and scale",
+         [&] {
+             return std::make_unique<UISprite>(image.c_str(), at, 2.0f, 2.0f, UIObject::CENTER,
+                                               false, 1.0f);
+         },
+         false, {400, 275, 100, 50}, {100, 50}, at, true},
+        {"file and a size as wide as the window",
+         [&] {
+             return std::make_unique<UISprite>(image.c_str(), at, Vector2{1800, 100},
+                                               UIObject::CENTER, false, 1.0f);
+         },
+         true, {-450, 250, 1800, 100}, {1800, 100}, at, true},
+        {"texture and scale",
+         [&] {
+             return std::make_unique<UISprite>(shared, at, 2.0f, 2.0f, UIObject::CENTER, false,
+                                               1.0f);
+         },
+         false, {400, 275, 100, 50}, {100, 50}, at, false},
+        {"texture and a size as tall as the window, corner at the position",
+         [&] {
+             return std::make_unique<UISprite>(shared, at, Vector2{100, 1200}, UIObject::CENTER,
+                                               false, 1.0f);
+         },
+         true, {450, 300, 100, 1200}, {100, 1200}, at, false},
+        {"texture, source and dest as given",
+         [&] {
+             return std::make_unique<UISprite>(shared, Rectangle{0, 0, 25, 25},
+                                               Rectangle{10, 20, 30, 40}, UIObject::CENTER,
+                                               false, 1.0f);
+         },
+         false, {10, 20, 30, 40}, {30, 40}, {10, 20}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<UISprite> sprite = c.build();
+        EXPECT_EQ(UISystem::UIObjects.back(), sprite.get());
+        EXPECT_EQ(sprite->fillsScreen, c.fillsScreen);
+        ExpectRect(sprite->dest, c.dest);
+        EXPECT_EQ(sprite->size, c.size);
+        EXPECT_EQ(sprite->anchor, c.anchor);
+        EXPECT_EQ(sprite->texture.id == shared.id, !c.ownTexture);
+        if (c.ownTexture) sprite->Unload();
+    }
+    UnloadTexture(shared);
 }
 
 TEST_F(UITest, AnImageBuiltToAScreenSideFillsLaterWindows) {
