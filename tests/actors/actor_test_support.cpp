@@ -261,12 +261,25 @@ GameObject& ActorTest::FloorPrefab(float width, int floorNumber, const std::stri
     return floor;
 }
 
+// Hangs invisible in "NONE" until it grows; the collider is a character
+// collider's width, centred on the 8-pixel-wide "BIG" frame.
 GameObject& ActorTest::StalactitePrefab(float spawnChance) {
-    GameObject& stalactite = Prefab("Stalactite", "Stalactite", {"Stalactite"});
-    stalactite.addComponent<AudioPlayer>(Sounds{});
-    stalactite.addComponent<Animator>("NONE", Animations{});
-    stalactite.addComponent<RigidBody2D>(1.0f, 400.0f, Vector2{0, 250}, Vector2{0, 0});
-    stalactite.addComponent<Collider2D>(nullptr, Vector2{20, 24}, Vector2{0, 0});
+    GameObject& stalactite = Prefab("Stalactite", "Stalactite", {"Stalactite"},
+                                    {"Floor", "SlidingFloor", "Player", "Wall", "Cloud"});
+    stalactite.addComponent<AudioPlayer>(counting({"Fall"}));
+    const std::string dir = "Assets/Sprites/Stalactite/";
+    stalactite.addComponent<Animator>(
+        "NONE", Animations{{"NONE", Animation()},
+                           {"SMALL", frames((dir + "01_Small.png").c_str(), 6, 3, 0.5f)},
+                           {"MEDIUM", frames((dir + "02_Medium.png").c_str(), 6, 8, 0.5f)},
+                           {"BIG", frames((dir + "03_Big.png").c_str(), 8, 12, 0.5f)},
+                           {"FALLING", frames((dir + "03_Big.png").c_str(), 8, 12, 0)},
+                           {"BREAKING", frames((dir + "04_Breaking.png").c_str(), 8, 12, 0)},
+                           {"BROKEN", frames((dir + "05_Broken.png").c_str(), 8, 15, 0.5f)}});
+    stalactite.addComponent<RigidBody2D>(1.0f, 50 * kBlock.y, Vector2{0, 70 * kBlock.y},
+                                         Vector2{3 * kBlock.x, 0});
+    stalactite.addComponent<Collider2D>(nullptr, Vector2{kCharWidth, 8 * kScale},
+                                        Vector2{4 * kScale - kCharWidth / 2, 0});
     stalactite.addComponent<Script, StalactiteBehavior>().spawnChance = spawnChance;
     return stalactite;
 }
