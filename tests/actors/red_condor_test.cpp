@@ -95,6 +95,7 @@ TEST_F(GoalBirdTest, CaughtOnlyFromBelowOnTheGoalFloorByAPlayerInPlay) {
         {"goal floor, from above", 22, {0, 1}, false, false, true, false, false, false},
         {"goal floor, from below, out of the game", 22, {0, -1}, false, false, false, false, false, false},
         {"another floor, from below", 21, {0, -1}, false, false, true, false, true, false},
+        {"another floor, out of the game", 21, {0, -1}, false, false, false, false, false, false},
         {"another floor, hammer", 21, {1, 0}, true, false, true, false, false, true},
         {"another floor, already stunned", 21, {1, 0}, false, true, true, false, false, false},
     };
