@@ -323,6 +323,7 @@ GameObject& ActorTest::SlidingBlockPrefab(float slideSpeed) {
     sliding.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{slideSpeed, 0}, Vector2{0, 0});
     sliding.addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
     sliding.addComponent<Script, SlidingBlockBehavior>().holePrefab = &slidingHole;
+    slidingHole.getComponent<Script, HoleBehavior>().blockPrefab = &sliding;
     return sliding;
 }
 

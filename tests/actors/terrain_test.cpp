@@ -98,6 +98,7 @@ TEST_F(TerrainTest, SlidingBlockBreaksAndLowersALinkedRow) {
     for (const auto& entry : GameSystem::GameObjects["Hole"]) {
         GameObject& hole = *entry.second;
         EXPECT_EQ(hole.prefab, holePrefab);
+        EXPECT_EQ((hole.getComponent<Script, HoleBehavior>().blockPrefab), &sliding);
         EXPECT_EQ(hole.name.rfind("Ice Sliding Hole", 0), 0u);
         EXPECT_EQ(hole.getComponent<Transform2D>().position.y, 200);
         holeXs += hole.getComponent<Transform2D>().position.x;
@@ -219,6 +220,47 @@ TEST_F(TerrainTest, StalactiteGrowsFallsAndBreaksOnTheFloor) {
     stalactite.Update();  // 0.75 s in BROKEN: gone
     EXPECT_TRUE(icicle->components.empty());
     EXPECT_EQ(CountTag("Stalactite"), 0);
+}
+
+// Through real frames: a block grows a stalactite 1 s after it was made; the
+// stalactite grows, falls and breaks on the floor piece below, then goes.
+TEST_F(TerrainTest, GrownStalactiteFallsOntoTheFloorBelowAndBreaksThere) {
+    const BlockPrefabs row = Blocks(kBlock, 100);
+    Place(row.block, {300, 100});
+    Place(FloorPrefab(300, 1), {200, 244});
+    int frame = 0;
+    const auto run_to = [&frame](int last) {
+        while (frame < last) {
+            Frame();
+            ++frame;
+        }
+    };
+    run_to(5);
+    ASSERT_EQ(CountTag("Stalactite"), 1);
+    GameObject* grown = GameSystem::GameObjects["Stalactite"].begin()->second;
+    auto& stalactite = grown->getComponent<Script, StalactiteBehavior>();
+    const float& y = grown->getComponent<Transform2D>().position.y;
+
+    // A clone first runs in the frame after it was made, so each state
+    // changes on the fifth frame it has lasted.
+    struct Seen { int frame; int state; float y; };
+    const Seen seen[] = {
+        {9, GROWING, 124},  {10, SMALL, 124},  {14, SMALL, 124},    {15, MEDIUM, 124},
+        {20, BIG, 124},     {24, BIG, 124},    {25, FALLING, 124},  {26, FALLING, 124},
+        {27, BREAKING, 199},  // 75 px down, it meets the floor within its next step
+        {28, BROKEN, 199},  {30, BROKEN, 199},
+    };
+    for (const Seen& s : seen) {
+        run_to(s.frame);
+        EXPECT_EQ(stalactite.state, s.state) << "frame " << s.frame;
+        EXPECT_EQ(y, s.y) << "frame " << s.frame;
+    }
+    run_to(31);
+    EXPECT_TRUE(grown->components.empty());
+    run_to(37);
+    EXPECT_EQ(CountTag("Stalactite"), 0) << "the block rolls again only after 8 s";
+    run_to(38);
+    EXPECT_EQ(CountTag("Stalactite"), 1);
 }
 
 TEST_F(TerrainTest, StalactiteBreaksOnlyOnWhatItsStateAllows) {
