@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -311,9 +311,13 @@ TEST_F(TerrainTest, CloudCrossesFromEitherSideAndWaitsBetweenCrossings) {
         }
         EXPECT_EQ(updates, 10) << "1000 px at 100 px per update";
         EXPECT_FALSE(behaviour.entered);
-        // Waits 2 s off screen, then crosses again.
+        // Waits 2 s off screen where it left, keeping its velocity, then
+        // crosses again.
+        const float leftAt = x;
         for (int i = 0; i < 8; ++i) behaviour.Update();
         EXPECT_FALSE(behaviour.moving);
+        EXPECT_EQ(x, leftAt);
+        EXPECT_EQ(cloud->getComponent<RigidBody2D>().velocity.x, 400.0f * c.sense);
         behaviour.Update();
         EXPECT_TRUE(behaviour.moving);
         EXPECT_EQ(cloud->getComponent<Transform2D>().position.y, 300);
