@@ -22,6 +22,14 @@ int sign(T value) {
     return (value > T(0)) ? 1 : ((value < T(0)) ? -1 : 0);
 }
 
+// Faces right or left; the sprite flips exactly when the facing changes, so
+// sprite and flag never disagree.
+inline void turn_to(bool right, bool& facingRight, Animator& animator) {
+    if (facingRight == right) return;
+    facingRight = right;
+    animator.Flip();
+}
+
 // Every draw builds a fresh 32-bit Mersenne Twister seeded with one value
 // from the seed source: the system's non-deterministic source, unless a test
 // installs its own to make the draws repeatable.

@@ -13,12 +13,6 @@ float screen_scale() {
     return GetScreenHeight() / UISystem::WINDOW_HEIGHT_REF;
 }
 
-void turn_to(bool right, bool& facingRight, Animator& animator) {
-    if (facingRight == right) return;
-    facingRight = right;
-    animator.Flip();
-}
-
 bool near_floor(const Player& player, int floorNumber) {
     if (player.floorNumber == floorNumber) return true;
     const bool nextFloor =

@@ -1,6 +1,6 @@
 // Rules the enemies, the icicle and the goal bird share: the advanced
-// setting, the screen-height scale, facing, the player tests they make, and
-// aiming at a point.
+// setting, the screen-height scale, the player tests they make, and aiming
+// at a point.
 #ifndef KALVORA_ACTORS_ENEMY_HELPERS_H
 #define KALVORA_ACTORS_ENEMY_HELPERS_H
 
@@ -15,9 +15,6 @@ bool advanced_ai();
 // Screen height over the reference height: the scale of the enemies' own
 // speeds and distances.
 float screen_scale();
-
-// Faces right or left; the sprite flips only when the facing changes.
-void turn_to(bool right, bool& facingRight, Animator& animator);
 
 // The player is on the given floor, or in the air from or towards a
 // neighbouring one.

@@ -97,10 +97,7 @@ std::string Player::twin(const std::string& state) const {
 }
 
 void Player::face(float d) {
-    if ((d > 0 && !facingRight) || (d < 0 && facingRight)) {
-        facingRight = !facingRight;
-        animator->Flip();
-    }
+    if (d != 0) turn_to(d > 0, facingRight, *animator);
 }
 
 void Player::restore_collider() {
