@@ -21,6 +21,10 @@ void OverrideMonitorSize(int width, int height);
 void OverrideFrameTime(float seconds);
 void CloseWindowAndReset();
 
+// testing.cpp: the test's frame hook, run by EndDrawing before the poll.
+void RunFrameHook();
+void ResetFrameHook();
+
 // input.cpp: the poll that ends every EndDrawing.
 void ResetInput();
 void PollInput();

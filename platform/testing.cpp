@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "core.h"
 #include "keymap.h"
@@ -44,6 +45,8 @@ struct VirtualPad {
 
 std::set<int> keysDown;
 VirtualPad pads[kGamepadCount];
+FrameHook frameHook;
+long frameNumber = 0;
 
 bool PadConnected(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount && pads[gamepad].handle != nullptr; }
 
@@ -160,10 +163,27 @@ Vector2 GetWindowPosition() {
     return Vector2{static_cast<float>(x), static_cast<float>(y)};
 }
 
+void SetFrameHook(FrameHook hook) { frameHook = std::move(hook); }
+
 void ShutdownWindow() {
+    frameHook = nullptr;
     for (int gamepad = 0; gamepad < kGamepadCount; ++gamepad) DisconnectGamepad(gamepad);
     keysDown.clear();
     plat::CloseWindowAndReset();
 }
 
 }  // namespace testing_control
+
+namespace plat {
+
+void RunFrameHook() {
+    const long frame = testing_control::frameNumber++;
+    // A copy, so a hook may replace or remove itself while it runs.
+    const testing_control::FrameHook hook = testing_control::frameHook;
+    if (hook) hook(frame);
+}
+
+// The count restarts with every window; a hook set before InitWindow stays.
+void ResetFrameHook() { testing_control::frameNumber = 0; }
+
+}  // namespace plat

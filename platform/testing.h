@@ -7,6 +7,7 @@
 #ifndef KALVORA_PLATFORM_TESTING_H
 #define KALVORA_PLATFORM_TESTING_H
 
+#include <functional>
 #include <vector>
 
 #include "raylib.h"
@@ -42,6 +43,15 @@ Image GetLastFrame();
 
 // Where the window's client area is on the desktop.
 Vector2 GetWindowPosition();
+
+// Called once per frame inside EndDrawing, after the frame is presented
+// and before input is polled, with the frame's number: 0 for the first
+// EndDrawing after InitWindow, counting every EndDrawing of nested loops
+// too. Input set from the hook therefore reads in the next frame, and
+// GetLastFrame inside the hook returns the frame just presented. Pass an
+// empty function to remove the hook; ShutdownWindow removes it as well.
+using FrameHook = std::function<void(long frame)>;
+void SetFrameHook(FrameHook hook);
 
 // Closes the window and returns the whole layer (input, fonts, textures,
 // overrides, screenshot counter) to its state before InitWindow, so one

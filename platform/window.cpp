@@ -156,6 +156,7 @@ void InitWindow(int width, int height, const char *title) {
     TraceLog(LOG_INFO, "Initializing raylib 4.5");
     TraceLog(LOG_INFO, "Platform backend: DESKTOP (SDL2, software renderer)");
     plat::ResetInput();
+    plat::ResetFrameHook();
     state.exitKey = KEY_ESCAPE;
     if (!plat::OpenWindow(width, height, title)) {
         TraceLog(LOG_FATAL, "Failed to initialize Graphic Device");
@@ -275,6 +276,7 @@ void EndDrawing(void) {
         frameClock.frame += now - frameClock.previous;
         frameClock.previous = now;
     }
+    plat::RunFrameHook();
     plat::PollInput();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "platform_test_support.h"
 
@@ -172,6 +173,34 @@ TEST_F(OpenWindowTest, RealFrameTimeCountsFromInitWindowAndTheOuterBeginDrawing)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EndDrawing();
     EXPECT_GE(GetFrameTime(), 0.03f) << "the outer frame's share counts too";
+}
+
+// The hook drives a loop nested inside another frame, as a test drives a
+// level started from a menu frame: what it sets at frame N reads in N+1.
+TEST_F(OpenWindowTest, FrameHookScriptsANestedLoopFrameByFrame) {
+    std::vector<long> seen;
+    control::SetFrameHook([&seen](long frame) {
+        seen.push_back(frame);
+        if (frame == 2) control::SetKey(KEY_A, true);
+        if (frame == 3) control::SetKey(KEY_A, false);
+        if (frame == 5) control::RequestClose();
+    });
+    std::vector<bool> pressed;
+    std::vector<bool> down;
+    BeginDrawing();  // the outer frame
+    while (!WindowShouldClose()) {
+        pressed.push_back(IsKeyPressed(KEY_A));
+        down.push_back(IsKeyDown(KEY_A));
+        BeginDrawing();
+        EndDrawing();
+    }
+    EndDrawing();
+    EXPECT_EQ(seen, (std::vector<long>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(pressed, (std::vector<bool>{false, false, false, true, false, false}));
+    EXPECT_EQ(down, (std::vector<bool>{false, false, false, true, false, false}));
+    control::SetFrameHook(nullptr);
+    RunFrame();
+    EXPECT_EQ(seen.size(), 7u) << "a removed hook is not called";
 }
 
 TEST_F(OpenWindowTest, TargetFpsPacesRealFrames) {

@@ -1,0 +1,3 @@
+#include "QTX.h"
+
+Font QTX{};
