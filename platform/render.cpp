@@ -1,5 +1,7 @@
 #include "render.h"
 
+#include "prescale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +25,7 @@ struct Canvas {
 Canvas canvas;
 std::unordered_map<unsigned int, SDL_Texture *> textures;
 unsigned int nextTextureId = 1;
+bool prescaling = true;
 
 Canvas NewCanvas(int width, int height) {
     Canvas made;
@@ -79,6 +82,32 @@ void FlushCanvas() {
     if (canvas.renderer != nullptr) SDL_RenderFlush(canvas.renderer);
 }
 
+bool Inside(const SDL_Rect &dest) {
+    return dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= CanvasWidth() && dest.y + dest.h <= CanvasHeight();
+}
+
+// A scaled copy made 1:1 from a picture scaled ahead of time. SDL blends a
+// scaled sprite that lies wholly inside the canvas with its scaling blitter
+// and everything else (mirrored, or cut by an edge) 1:1 from a scaled
+// temporary: each case is copied with the same blitter, so the pixels match.
+bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, bool mirrored) {
+    SDL_Surface *picture =
+        PrescaledPicture(draw.texture, draw.source, dest.w, dest.h, draw.flipX, draw.flipY);
+    if (picture == nullptr) return false;
+    FlushCanvas();
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(picture, draw.tint.r, draw.tint.g, draw.tint.b);
+    SDL_SetSurfaceAlphaMod(picture, draw.tint.a);
+    SDL_Rect whole{0, 0, dest.w, dest.h};
+    SDL_Rect target = dest;
+    if (!mirrored && Inside(dest)) {
+        SDL_LowerBlitScaled(picture, &whole, canvas.surface, &target);  // the scaling blitter, at 1:1
+    } else {
+        SDL_BlitSurface(picture, &whole, canvas.surface, &target);
+    }
+    return true;
+}
+
 int EdgePixel(double edge) {
     return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -kPixelLimit, kPixelLimit));
 }
@@ -101,11 +130,14 @@ void ResizeCanvas(int width, int height) {
     Canvas resized = NewCanvas(width, height);
     if (resized.renderer == nullptr) return;
     for (auto &entry : textures) entry.second = MoveTexture(entry.second, resized.renderer);
+    ForgetAllPrescaled();
     FreeCanvas(canvas);
     canvas = resized;
 }
 
 void DestroyCanvas() {
+    ForgetAllPrescaled();
+    prescaling = true;
     textures.clear();
     FreeCanvas(canvas);
 }
@@ -170,10 +202,13 @@ SDL_Texture *FindTexture(unsigned int id) {
 bool DestroyTexture(unsigned int id) {
     auto found = textures.find(id);
     if (found == textures.end()) return false;
+    ForgetPrescaled(found->second);
     SDL_DestroyTexture(found->second);
     textures.erase(found);
     return true;
 }
+
+void UsePrescaledPictures(bool on) { prescaling = on; }
 
 void FillRectangle(Rectangle rec, Color color) {
     if (canvas.renderer == nullptr || color.a == 0) return;
@@ -213,6 +248,8 @@ void CopyTexture(const TextureDraw &draw) {
     if (xs.end <= xs.begin || ys.end <= ys.begin) return;
     if (xs.end <= 0 || ys.end <= 0 || xs.begin >= CanvasWidth() || ys.begin >= CanvasHeight()) return;
     const SDL_Rect dest{xs.begin, ys.begin, xs.end - xs.begin, ys.end - ys.begin};
+    const bool scaled = dest.w != draw.source.w || dest.h != draw.source.h;
+    if (scaled && prescaling && CopyPrescaled(draw, dest, flip != SDL_FLIP_NONE)) return;
     if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(canvas.renderer, draw.texture, &draw.source, &dest);
     } else {

@@ -53,7 +53,10 @@ struct TextureDraw {
     Vector2 pivot;
     Color tint;
 };
+// Scaled copies come from pictures scaled ahead of time (on by default;
+// tests compare both ways).
 void CopyTexture(const TextureDraw &draw);
+void UsePrescaledPictures(bool on);
 
 }  // namespace plat
 

@@ -156,6 +156,8 @@ Image GetLastFrame() {
     return Image{rgba, plat::CanvasWidth(), plat::CanvasHeight(), 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }
 
+void UsePrescaledSprites(bool on) { plat::UsePrescaledPictures(on); }
+
 Vector2 GetWindowPosition() {
     int x = 0;
     int y = 0;

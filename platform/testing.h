@@ -41,6 +41,11 @@ void SetMonitorSize(int width, int height);
 // EndDrawing and the next frame's first draw.
 Image GetLastFrame();
 
+// Whether the software renderer copies scaled sprites from pictures scaled
+// ahead of time (the default) or scales them as it draws them; the frames
+// are the same either way. ShutdownWindow restores the default.
+void UsePrescaledSprites(bool on);
+
 // Where the window's client area is on the desktop.
 Vector2 GetWindowPosition();
 

@@ -1,0 +1,23 @@
+// Texture regions scaled (and mirrored) ahead of time for the software
+// renderer, so a sprite drawn at a scale is a 1:1 copy instead of a scaled
+// blit every frame. A picture holds the very pixels SDL's own scaled copy
+// samples, so frames stay the same pixel for pixel.
+#ifndef KALVORA_PLATFORM_PRESCALE_H
+#define KALVORA_PLATFORM_PRESCALE_H
+
+#include <SDL.h>
+
+namespace plat {
+
+// `source` of `texture` scaled to width x height (nearest texel, alpha
+// kept) and mirrored as asked; null when it cannot be made. The picture is
+// kept for later draws until the texture is forgotten; a region drawn at
+// many sizes keeps only its most recent few.
+SDL_Surface *PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
+                              bool flipY);
+void ForgetPrescaled(SDL_Texture *texture);
+void ForgetAllPrescaled();
+
+}  // namespace plat
+
+#endif  // KALVORA_PLATFORM_PRESCALE_H

@@ -1,0 +1,135 @@
+// Scaled sprites copied from pictures scaled ahead of time must give the very
+// frames the renderer's own scaled copy gives: each scene is drawn both ways
+// and the read-back frames compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform_test_support.h"
+
+namespace {
+
+using platform_test::DrawnFrame;
+
+// A texture whose alpha runs through clear, see-through and opaque texels,
+// so every blending case shows.
+std::vector<unsigned char> PatchyPixels(int width, int height) {
+    std::mt19937 random(11);
+    std::vector<unsigned char> pixels;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char alphas[] = {0, 1, 77, 128, 200, 254, 255, 255};
+        pixels.insert(pixels.end(), {static_cast<unsigned char>(random()), static_cast<unsigned char>(random()),
+                                     static_cast<unsigned char>(random()), alphas[random() % 8]});
+    }
+    return pixels;
+}
+
+class PrescaleTest : public platform_test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        platform_test::WritePng(dir_.File("patchy.png"), 7, 5, 4, PatchyPixels(7, 5));
+        patchy_ = LoadTexture(dir_.File("patchy.png").c_str());
+        sheet_ = LoadTexture("Assets/Sprites/Fliss - Spritesheet 01 - Fly.png");
+        font_ = LoadFont("Assets/Fonts/Pixel_QTX.otf");
+        ASSERT_NE(patchy_.id, 0u);
+        ASSERT_NE(sheet_.id, 0u);
+    }
+    void TearDown() override {
+        UnloadFont(font_);
+        UnloadTexture(sheet_);
+        UnloadTexture(patchy_);
+        WindowTest::TearDown();
+    }
+
+    // The frame drawn with the pictures and without them must match byte for
+    // byte; the pictures are drawn twice, the second time from the cache.
+    void ExpectSameFrames(const std::function<void()> &scene, const std::string &what) {
+        testing_control::UsePrescaledSprites(false);
+        Image direct = DrawnFrame(scene, BLUE);
+        testing_control::UsePrescaledSprites(true);
+        for (const char *pass : {"made", "cached"}) {
+            Image prescaled = DrawnFrame(scene, BLUE);
+            ASSERT_EQ(prescaled.width, direct.width);
+            const size_t bytes = static_cast<size_t>(direct.width) * direct.height * 4;
+            EXPECT_EQ(std::memcmp(direct.data, prescaled.data, bytes), 0) << what << " (" << pass << ")";
+            UnloadImage(prescaled);
+        }
+        UnloadImage(direct);
+    }
+
+    platform_test::TempDir dir_;
+    Texture2D patchy_{};
+    Texture2D sheet_{};
+    Font font_{};
+};
+
+TEST_F(PrescaleTest, ScaledMirroredRotatedAndTintedSpritesMatchTheScaledCopy) {
+    const Color tints[] = {WHITE, Color{255, 0, 128, 255}, Fade(WHITE, 0.5f), Color{90, 200, 40, 180}};
+    const struct {
+        Rectangle source;
+        Rectangle dest;
+        float rotation;
+    } cases[] = {
+        {{0, 0, 7, 5}, {10, 10, 21, 15}, 0},          // whole texture, 3x
+        {{1, 1, 5, 4}, {12.3f, 8.6f, 23, 17}, 0},     // region, odd scale, fractional place
+        {{0, 0, 7, 5}, {5, 5, 4, 3}, 0},              // shrunk
+        {{0, 0, -7, 5}, {10, 10, 21, 15}, 0},         // mirrored
+        {{0, 0, 7, -5}, {10, 10, 21, 15}, 0},         // upside down
+        {{0, 0, -7, -5}, {10, 10, 14, 10}, 0},        // both
+        {{0, 0, 7, 5}, {-6, -4, 21, 15}, 0},          // cut by the top left corner
+        {{0, 0, 7, 5}, {70, 50, 21, 15}, 0},          // cut by the bottom right corner
+        {{0, 0, -7, 5}, {-6, 50, 21, 15}, 0},         // mirrored and cut
+        {{2, 0, 14, 5}, {10, 10, 42, 15}, 0},         // repeated
+        {{0, 0, 7, 5}, {40, 30, 21, 15}, 30},         // rotated
+        {{0, 0, 7, 5}, {10, 10, -21, -15}, 0},        // turned half round
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        for (const Color tint : tints) {
+            const auto &c = cases[i];
+            ExpectSameFrames([&] { DrawTexturePro(patchy_, c.source, c.dest, {0, 0}, c.rotation, tint); },
+                             "case " + std::to_string(i) + " tint " + std::to_string(tint.g));
+        }
+    }
+}
+
+TEST_F(PrescaleTest, ARandomCrowdOfSheetFramesAndTextMatchesTheScaledCopy) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-20.0f, 80.0f);
+    std::uniform_int_distribution<int> frame(0, sheet_.width / sheet_.height - 1);
+    std::uniform_real_distribution<float> scale(0.5f, 4.0f);
+    struct Draw {
+        Rectangle source;
+        Rectangle dest;
+    };
+    std::vector<Draw> crowd;
+    for (int i = 0; i < 60; ++i) {
+        const float side = static_cast<float>(sheet_.height);
+        const float width = i % 3 == 0 ? -side : side;
+        const float s = scale(random);
+        crowd.push_back({{frame(random) * side, 0, width, side}, {place(random), place(random), side * s, side * s}});
+    }
+    const auto scene = [&] {
+        for (const Draw &d : crowd) DrawTexturePro(sheet_, d.source, d.dest, {0, 0}, 0, WHITE);
+        DrawTextEx(font_, "FLOOR 07 SCORE 4250", {1.5f, 3.25f}, 13.7f, 1, WHITE);
+        DrawTextEx(font_, "TIME 01:23", {2, 30}, 24, 2, Color{255, 200, 0, 160});
+        DrawTextEx(Font{}, "LIVES 3", {3, 48}, 10, 1, RED);
+        DrawTextEx(Font{}, "x2", {50, 44}, 20, 2, GREEN);
+    };
+    ExpectSameFrames(scene, "crowd");
+}
+
+TEST_F(PrescaleTest, APictureMovingAcrossTheEdgeOrChangingSizeStaysExact) {
+    for (float x : {10.0f, -5.0f, 70.0f, 10.0f}) {
+        for (float size : {21.0f, 28.0f, 21.0f}) {
+            ExpectSameFrames([&] { DrawTexturePro(patchy_, {0, 0, 7, 5}, {x, 20, size, size * 5 / 7}, {0, 0}, 0, WHITE); },
+                             "x " + std::to_string(x) + " size " + std::to_string(size));
+        }
+    }
+}
+
+}  // namespace
