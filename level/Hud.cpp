@@ -1,0 +1,24 @@
+#include "Hud.h"
+
+#include "QTX.h"
+
+std::string timer_text(float seconds) { return seconds_to_time(static_cast<int>(seconds), true); }
+
+Hud::Hud()
+    : timerIcon("Assets/Sprites/timer.png", {20, 20}, 3.5f, 3.5f, UIObject::TOP_LEFT, false, 1),
+      timerText(QTX, "0:00", 41, 1, {timerIcon.dest.x + timerIcon.dest.width / 2, 60}, UIObject::TOP_CENTER, false,
+                1) {}
+
+Hud::~Hud() { timerIcon.Unload(); }
+
+void Hud::DrawTimer(float seconds, Color color) {
+    timerIcon.Draw(WHITE);
+    timerText.SetText(timer_text(seconds), false);
+    timerText.Draw(color);
+}
+
+void draw_lives(std::vector<Canvas>& icons, int first, int lives) {
+    for (int k = 1; k <= 3; ++k) {
+        if (lives >= k) icons[first + k - 1].Draw();
+    }
+}

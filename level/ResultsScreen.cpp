@@ -1,0 +1,127 @@
+#include "ResultsScreen.h"
+
+#include "Controllers.h"
+#include "QTX.h"
+#include "EnemyHelpers.h"
+
+namespace {
+
+constexpr int kFontSize = 40;
+constexpr int kVerdictFontSize = 37;
+
+const char* pick(int player, const char* p1, const char* p2) { return player == 0 ? p1 : p2; }
+
+std::string fruit_factor_text(int level) { return level == 0 ? "300x" : "500x"; }
+
+}  // namespace
+
+// The screen in float pixels, and where a column stands in it.
+struct ResultsColumn::Place {
+    float sw;
+    float sh;
+    float frameX;  // SW/4 or SW - SW/4
+    float centre;  // SW/4 or 3SW/4
+    float eighth;  // SW/8 or 5SW/8
+    float third;   // SW/3 or 5SW/6
+    float label;   // 5SW/24 or 17SW/24
+
+    static Place of(int player) {
+        const float sw = static_cast<float>(GetScreenWidth());
+        const float sh = static_cast<float>(GetScreenHeight());
+        if (player == 0) return {sw, sh, sw / 4, sw / 4, sw / 8, sw / 3, 5 * sw / 24};
+        return {sw, sh, sw - sw / 4, 3 * sw / 4, 5 * sw / 8, 5 * sw / 6, 17 * sw / 24};
+    }
+};
+
+std::string count_text(int count) { return fill_string(std::to_string(count), 2); }
+
+std::string score_text(int score) { return fill_string(std::to_string(score), 6); }
+
+ResultsColumn::Line::Line(const char* file, Vector2 position, float scale, float factorX,
+                          const std::string& factorText)
+    : icon(file, position, scale, scale, UIObject::CENTER, false, 1),
+      factor(QTX, factorText, kFontSize, 1, {factorX, icon.dest.y + icon.dest.height / 2}, UIObject::MIDDLE_RIGHT,
+             false, 1),
+      // The count stays put while the factor's text changes: a MIDDLE_RIGHT
+      // text keeps its right edge.
+      count(QTX, "00", kFontSize, 1, {factor.position.x + factor.measured.x + 1, factor.position.y},
+            UIObject::TOP_LEFT, false, 1) {}
+
+ResultsColumn::ResultsColumn(int player, int level) : ResultsColumn(player, level, Place::of(player)) {}
+
+ResultsColumn::ResultsColumn(int player, int level, const Place& at)
+    : frame(pick(player, "Assets/Sprites/Record-frame1.png", "Assets/Sprites/Record-frame2.png"),
+            {at.frameX, at.sh / 2}, Vector2{at.sw / 2 - 50, at.sh - 40}, UIObject::CENTER, false, 1),
+      title(QTX, pick(player, "Player 1", "Player 2"), kFontSize, 1,
+            {at.centre, at.sh / 2 - 200}, UIObject::BOTTOM_CENTER, false, 1),
+      loserImage(pick(player, "Assets/Sprites/Kito/08_Cry_Single.png", "Assets/Sprites/Reva/08_Cry_Single.png"),
+                 {at.eighth + 20, at.sh / 2 - 123}, 3.5f, 3.5f,
+                 UIObject::BOTTOM_CENTER, false, 1),
+      winnerImage(pick(player, "Assets/Sprites/Kito/09_Celebrate_Single.png",
+                       "Assets/Sprites/Reva/09_Celebrate_Single.png"),
+                  {at.eighth + 30, at.sh / 2 - 123}, 3.3f, 3.3f,
+                  UIObject::BOTTOM_CENTER, false, 1),
+      you(QTX, "YOU", kVerdictFontSize, 1, {at.third - 30, at.sh / 2 - 150},
+          UIObject::BOTTOM_CENTER, false, 1),
+      verdict(QTX, "LOOSE!", kVerdictFontSize, 1, {at.third - 20, at.sh / 2 - 125},
+              UIObject::BOTTOM_CENTER, false, 1),
+      lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.sh / 2 - 80},
+                 3.7f, at.centre + 70, "00x"),
+            Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.sh / 2 - 20}, 3,
+                 at.centre + 70, "-10x"),
+            Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.sh / 2 + 40},
+                 3.4f, at.centre + 70, "300x"),
+            Line("Assets/Sprites/Ranking-block.png", {at.eighth, at.sh / 2 + 100},
+                 4.2f, at.centre + 70, level == 0 ? "10x" : "20x")},
+      totalLabel(QTX, "TOTAL", kFontSize, 0, {at.label, at.sh / 2 + 135},
+                 UIObject::TOP_CENTER, false, 1),
+      scoreFrame(pick(player, "Assets/Sprites/Record-frames1.png", "Assets/Sprites/Record-frames2.png"),
+                 {at.centre, at.sh / 2 + 170}, 4, 3.5f, UIObject::TOP_CENTER, false,
+                 1),
+      scoreText(QTX, "000000", kFontSize, 1,
+                {at.centre, at.sh / 2 + 170 + scoreFrame.dest.height / 2},
+                UIObject::CENTER, false, 1) {}
+
+ResultsColumn::~ResultsColumn() {
+    for (UISprite* image : {&frame, &loserImage, &winnerImage, &scoreFrame}) image->Unload();
+    for (Line& line : lines) line.icon.Unload();
+}
+
+int ResultsColumn::Draw(const LevelOutcome& outcome, int player, bool advancedAI) {
+    frame.Draw(WHITE);
+    title.Draw(WHITE);
+    const bool won = player_won(outcome, player);
+    const int score = player_score(outcome, player, advancedAI);
+    lines[2].factor.SetText(fruit_factor_text(outcome.level), false);
+    if (won) {
+        winnerImage.Draw(WHITE);
+        verdict.SetText("WON!", false);
+    } else {
+        loserImage.Draw(WHITE);
+    }
+    you.Draw(WHITE);
+    verdict.Draw(WHITE);
+    const PlayerTally& counts = player == 0 ? outcome.p1 : *outcome.p2;
+    const int values[] = {counts.icicleCount, counts.flissHitCount, counts.fruitCount, counts.blockCount};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i].icon.Draw(WHITE);
+        lines[i].factor.Draw(WHITE);
+        lines[i].count.SetText(count_text(values[i]), false);
+        lines[i].count.Draw(WHITE);
+    }
+    totalLabel.Draw(WHITE);
+    scoreFrame.Draw(WHITE);
+    scoreText.SetText(score_text(score), false);
+    scoreText.Draw(WHITE);
+    return score;
+}
+
+ResultsScreen::ResultsScreen(int level) : p1Column(0, level), p2Column(1, level) {}
+
+bool ResultsScreen::Frame(const LevelOutcome& outcome, int& scoreP1, int& scoreP2) {
+    // Read in every frame: the setting decides a winner's factor.
+    const bool advancedAI = advanced_ai();
+    scoreP1 = p1Column.Draw(outcome, 0, advancedAI);
+    if (outcome.p2) scoreP2 = p2Column.Draw(outcome, 1, advancedAI);
+    return KeyboardDetected() || GamepadDetected(0);
+}
