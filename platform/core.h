@@ -39,6 +39,9 @@ void UpdateGifRecording();  // in EndDrawing, before the frame is presented
 void ResetCapture();
 
 // textures.cpp: shared by images, textures and font atlases.
+// The largest texture side the renderer is asked to hold, as a modest
+// graphics card would; larger pictures are refused when they load.
+constexpr int kMaxTextureSide = 8192;
 // The whole file, or false after logging raylib's FILEIO warning.
 bool ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes);
 // A texture from RGBA pixels, logged; `format` is what the handle reports.
@@ -48,6 +51,12 @@ Texture2D UploadTexture(const unsigned char *rgba, int width, int height, int fo
 void LoadDefaultFont();
 void UnloadDefaultFont();
 Font DefaultFont();
+
+// font_outlines.cpp: `count` glyphs from `firstCodepoint` of a TrueType or
+// OpenType file at a pixel height, each image a malloc'd coverage bitmap;
+// false for data that is not a usable font (the caller frees the images).
+bool RasteriseFontGlyphs(const std::vector<unsigned char> &bytes, int pixelHeight, int firstCodepoint,
+                         GlyphInfo *glyphs, int count);
 
 // default_font.cpp: the glyphs of the default font, base size 10, as
 // coverage rows (0 or 255) of kDefaultGlyphHeight pixels.

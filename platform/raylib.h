@@ -1,5 +1,5 @@
 // The subset of the raylib 4.5 API that KALVORA calls, implemented by this
-// folder over SDL2, stb and mpg123. Names, signatures, field orders, enum
+// folder over SDL2, stb, FreeType and mpg123. Names, signatures, field orders, enum
 // values and colours follow raylib 4.5 so the game code reads as a raylib
 // game; nothing beyond what the game uses is declared here.
 #ifndef KALVORA_RAYLIB_H

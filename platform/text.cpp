@@ -1,7 +1,5 @@
-// Fonts rasterised with stb_truetype, and raylib's rules for measuring and
+// Fonts loaded from files or built in, and raylib's rules for measuring and
 // drawing text with them.
-#include <stb_truetype.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -45,6 +43,7 @@ Texture2D BuildAtlas(const GlyphInfo *glyphs, Rectangle *recs, int count, int pa
         rowHeight = std::max(rowHeight, image.height + 2 * padding);
     }
     const int height = std::max(1, y + rowHeight);
+    if (height > kMaxTextureSide || atlasWidth > kMaxTextureSide) return Texture2D{};
     std::vector<unsigned char> rgba(static_cast<size_t>(atlasWidth) * height * 4, 255);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
     for (int i = 0; i < count; ++i) {
@@ -74,60 +73,14 @@ void FreeGlyphs(Font &font) {
     font = Font{};
 }
 
-// Font data is trusted by stb_truetype, so a file whose tables point past
-// its end is refused before stb reads it.
-bool TablesInsideFile(const std::vector<unsigned char> &bytes) {
-    auto read16 = [&](size_t at) { return static_cast<size_t>(bytes[at] << 8 | bytes[at + 1]); };
-    auto read32 = [&](size_t at) { return read16(at) << 16 | read16(at + 2); };
-    if (bytes.size() < 12) return false;
-    const size_t tables = read16(4);
-    if (12 + tables * 16 > bytes.size()) return false;
-    for (size_t t = 0; t < tables; ++t) {
-        const size_t record = 12 + t * 16;
-        if (read32(record + 8) + read32(record + 12) > bytes.size()) return false;
-    }
-    return true;
-}
-
-GlyphInfo RasteriseGlyph(const stbtt_fontinfo &info, float scale, int ascent, int codepoint) {
-    const int index = stbtt_FindGlyphIndex(&info, codepoint);  // 0, the .notdef glyph, when missing
-    GlyphInfo glyph{};
-    glyph.value = codepoint;
-    int width = 0;
-    int height = 0;
-    unsigned char *bitmap = stbtt_GetGlyphBitmap(&info, scale, scale, index, &width, &height, &glyph.offsetX,
-                                                 &glyph.offsetY);
-    int advance = 0;
-    stbtt_GetGlyphHMetrics(&info, index, &advance, nullptr);
-    glyph.advanceX = static_cast<int>(static_cast<float>(advance) * scale);
-    glyph.offsetY += static_cast<int>(static_cast<float>(ascent) * scale);
-    if (codepoint == ' ') {
-        // The space is a blank cell as wide as its advance and a line high.
-        stbtt_FreeBitmap(bitmap, nullptr);
-        width = glyph.advanceX;
-        height = kFontSize;
-        bitmap = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(std::max(width, 1)) * height, 1));
-        glyph.offsetX = 0;
-    }
-    glyph.image = GrayImage(bitmap, bitmap != nullptr ? width : 0, bitmap != nullptr ? height : 0);
-    return glyph;
-}
-
-Font FontFromTrueType(std::vector<unsigned char> &bytes) {
-    stbtt_fontinfo info;
-    if (!TablesInsideFile(bytes) || stbtt_InitFont(&info, bytes.data(), 0) == 0) {
-        TraceLog(LOG_WARNING, "FONT: Failed to process TTF font data");
-        return Font{};
-    }
-    const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(kFontSize));
-    int ascent = 0;
-    int descent = 0;
-    int lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+Font FontFromFile(const std::vector<unsigned char> &bytes) {
     Font font{kFontSize, kGlyphCount, kGlyphPadding, Texture2D{}, nullptr, nullptr};
     font.glyphs = static_cast<GlyphInfo *>(std::calloc(kGlyphCount, sizeof(GlyphInfo)));
     font.recs = static_cast<Rectangle *>(std::calloc(kGlyphCount, sizeof(Rectangle)));
-    for (int i = 0; i < kGlyphCount; ++i) font.glyphs[i] = RasteriseGlyph(info, scale, ascent, kFirstCodepoint + i);
+    if (!RasteriseFontGlyphs(bytes, kFontSize, kFirstCodepoint, font.glyphs, kGlyphCount)) {
+        FreeGlyphs(font);
+        return font;
+    }
     TraceLog(LOG_INFO, "FONT: Data loaded successfully (%i pixel size | %i glyphs)", kFontSize, kGlyphCount);
     font.texture = BuildAtlas(font.glyphs, font.recs, kGlyphCount, kGlyphPadding);
     if (font.texture.id == 0) FreeGlyphs(font);
@@ -237,7 +190,7 @@ Font LoadFont(const char *fileName) {
     std::vector<unsigned char> bytes;
     if (!plat::ReadWholeFile(fileName, bytes)) return plat::DefaultFont();
     Font font{};
-    if (plat::IsFontFile(fileName)) font = plat::FontFromTrueType(bytes);
+    if (plat::IsFontFile(fileName)) font = plat::FontFromFile(bytes);
     if (font.texture.id == 0) {
         TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font texture -> Using default font", fileName);
         return plat::DefaultFont();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libstb-dev libmpg123-dev
+  libsdl2-dev libstb-dev libmpg123-dev libfreetype-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
 )

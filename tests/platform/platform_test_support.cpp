@@ -38,6 +38,12 @@ public:
     std::vector<unsigned char> data;
 };
 
+int LeftEdge(const FontGlyph &glyph) {
+    int left = glyph.boxes.empty() ? 0 : glyph.boxes.front().x0;
+    for (const FontBox &box : glyph.boxes) left = std::min(left, box.x0);
+    return left;
+}
+
 // One glyph outline: every box is a four-point contour of on-curve points.
 Bytes GlyphOutline(const FontGlyph &glyph) {
     Bytes out;
@@ -184,7 +190,7 @@ std::vector<unsigned char> BuildTrueTypeFont(int ascent, int descent, const std:
         glyf.Append(GlyphOutline(glyph));
         glyf.PadTo4();
         hmtx.U16(glyph.advance);
-        hmtx.U16(0);
+        hmtx.U16(LeftEdge(glyph));  // the left side bearing, as font tools write it
     }
     loca.U32(static_cast<unsigned int>(glyf.data.size()));
     Bytes maxp;
