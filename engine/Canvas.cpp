@@ -13,3 +13,5 @@ void Canvas::Move(Vector2 delta) {
     dest.x += delta.x;
     dest.y += delta.y;
 }
+
+void Canvas::Unload() { UnloadTexture(texture); }

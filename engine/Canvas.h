@@ -14,6 +14,8 @@ public:
 
     void Draw();
     void Move(Vector2 delta);
+    // Releases the texture; copies of this canvas share it, so call it once.
+    void Unload();
 };
 
 #endif  // KALVORA_ENGINE_CANVAS_H

@@ -1,5 +1,6 @@
 #include "GameSystem.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "Animator.h"
@@ -72,6 +73,16 @@ void GameSystem::DestroyByTag(std::string tag) {
     for (GameObject* object : doomed) object->Destroy();
     GameObjects.erase(tag);
 }
+
+void GameSystem::ReleaseRecords() {
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const std::unique_ptr<GameObject>& record) {
+                                     return !isRegistered(*record);
+                                 }),
+                  records.end());
+}
+
+std::size_t GameSystem::RecordCount() { return records.size(); }
 
 void GameSystem::Start() {
     DeferredRelease::Scope scope;

@@ -2,6 +2,7 @@
 #ifndef KALVORA_ENGINE_GAMESYSTEM_H
 #define KALVORA_ENGINE_GAMESYSTEM_H
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,12 @@ public:
     static void Destroy(GameObject& object);
     static void DestroyAll();
     static void DestroyByTag(std::string tag);
+    // Frees the records of every clone that has left the scene. Links to a
+    // destroyed clone must not be followed afterwards, so call it only when
+    // whatever held such links is gone too (a level's end).
+    static void ReleaseRecords();
+    // How many clone records are kept, those in the scene included.
+    static std::size_t RecordCount();
 
     static void Start();
     // Per active object: its scripts' Update, its collision pass, its drawing.

@@ -178,3 +178,13 @@ TEST_F(DrawingTest, CanvasDrawsItsTextureWhereItWasMoved) {
     EXPECT_TRUE(SameColor(enginetest::PixelAfterFrame(draw, 120, 20), BLUE));
     EXPECT_TRUE(SameColor(enginetest::PixelAfterFrame(draw, 20, 20), BLACK));
 }
+
+// A level releases its backgrounds and life icons through their canvases.
+TEST_F(DrawingTest, CanvasUnloadReleasesItsTextureAndDrawsNothingAfter) {
+    std::string file = files.Png("icon.png", 4, 4, BLUE);
+    Canvas canvas(file.c_str(), Vector2{0, 0}, Vector2{40, 40});
+    auto draw = [&canvas] { canvas.Draw(); };
+    ASSERT_TRUE(SameColor(enginetest::PixelAfterFrame(draw, 20, 20), BLUE));
+    canvas.Unload();
+    EXPECT_TRUE(SameColor(enginetest::PixelAfterFrame(draw, 20, 20), BLACK));
+}

@@ -170,6 +170,29 @@ TEST_F(GameSystemTest, DestroyUnregistersAndKeepsTheRecordReadable) {
     EXPECT_TRUE(pair2.components.empty());
 }
 
+// Between levels the records of destroyed clones are freed; clones still in
+// the scene keep theirs, readable and working.
+TEST_F(GameSystemTest, ReleaseRecordsFreesOnlyTheDestroyedClones) {
+    const std::size_t before = GameSystem::RecordCount();
+    GameObject& prefab = Prefab("Kept", "Stay");
+    prefab.addComponent<Script, Probe>();
+    GameObject& gone = Clone(prefab);
+    GameObject& kept = Clone(prefab);
+    Clone(prefab).Destroy();
+    gone.Destroy();
+    ASSERT_EQ(GameSystem::RecordCount(), before + 3);
+
+    GameSystem::ReleaseRecords();
+    EXPECT_EQ(GameSystem::RecordCount(), before + 1);
+    EXPECT_TRUE(IsRegistered(kept));
+    GameSystem::Update();
+    EXPECT_EQ((kept.getComponent<Script, Probe>().updates), 1);
+
+    GameSystem::DestroyAll();
+    GameSystem::ReleaseRecords();
+    EXPECT_EQ(GameSystem::RecordCount(), 0u);
+}
+
 // The first clone of a run bears its prefab's exact name and tag: destroying
 // the prefab must leave that clone in the scene, and DestroyAll must still
 // destroy it.

@@ -1,0 +1,88 @@
+// The first mountain: grass, dirt and ice bands of breakable blocks, whose
+// linked rows feed their walkers' counters, and a bonus area up to floor 22.
+#include "Layouts.h"
+#include "Level.h"
+#include "Placement.h"
+#include "SettingsStore.h"
+
+namespace {
+
+BandRow band_row(int floor, GameObject* top, const std::string& topColumns, GameObject* large,
+                 const std::string& largeColumns, GameObject* thin, const std::string& thinColumns,
+                 int* counter = nullptr) {
+    BandRow row{floor, {}, {}, 0, counter};
+    put_pieces(row.top, top, topColumns);
+    put_pieces(row.lower, large, largeColumns);
+    put_pieces(row.lower, thin, thinColumns);
+    return row;
+}
+
+void lay_blocks(Mountain& m) {
+    PrefabCatalogue& p = m.level.prefabs;
+    auto& counters = m.level.rowCounters;
+    m.lay_band(4, 24, {band_row(2, p.grassBlock, "4-27", p.grassBlock, "4 5 9 10 16-24",
+                                p.thinGrassBlock, "6 8 11 15 25")});
+
+    counters[3] = 22;
+    counters[5] = 22;
+    m.lay_band(5, 22,
+               {band_row(3, p.dirtBlock, "5-26", p.dirtBlock, "5-10 14-16 24-26", p.thinDirtBlock,
+                         "11 13 17 23", &counters[3]),
+                band_row(4, p.dirtBlock, "5-26", p.dirtBlock, "5 9-11 15-17 21-23", p.thinDirtBlock,
+                         "6 8 12 14 18 20 24"),
+                band_row(5, p.dirtBlock, "5-26", p.dirtBlock, "5-16 20 24-26", p.thinDirtBlock,
+                         "17 19 21 23", &counters[5])});
+
+    counters[7] = 20;
+    m.lay_band(6, 20,
+               {band_row(6, p.iceBlock, "6-25", p.iceBlock, "6 9-14 22-25", p.thinIceBlock,
+                         "7 8 15 21"),
+                band_row(7, p.iceBlock, "6-25", p.iceBlock, "6-10 16-18 22-24", p.thinIceBlock,
+                         "11 15 19 21 25", &counters[7]),
+                band_row(8, p.iceBlock, "6-25", p.iceBlock, "9 10 14-16 20 21", p.thinIceBlock,
+                         "8 11 13 17 19 22")});
+}
+
+void lay_bonus_area(Mountain& m) {
+    PrefabCatalogue& p = m.level.prefabs;
+    GameObject* const* floors = p.levelFloors.data();
+    m.lay_bonus_area({
+        {10, m.fromBottom(55), p.bonus0, 6},
+        {10, m.fromBottom(55), p.bonus1, 13},
+        {10, m.fromBottom(55), p.bonus0, 22},
+        {11, m.fromBottom(60), floors[2], 10},
+        {12, m.fromBottom(65), floors[2], 18},
+        {13, m.fromBottom(66), floors[4], 5},
+        {14, m.fromBottom(70), floors[3], 21},
+        {15, m.fromBottom(71), floors[1], 12},
+        {16, m.fromBottom(76), p.cloud, -1},
+        {17, m.fromBottom(81), floors[2], 16},
+        {18, m.fromBottom(82), floors[3], 8},
+        {19, m.fromBottom(85), floors[3], 19},
+        {20, m.fromBottom(87), floors[3], 12},
+        {21, m.fromBottom(90), floors[2], 14},
+        {0, m.wallY[6], p.levelWalls[2], 6},
+        {0, m.wallY[6], p.levelWalls[2], 23},
+        {22, m.fromBottom(95), floors[4], 6},
+        {22, m.fromBottom(95), floors[1], 20},
+    });
+}
+
+}  // namespace
+
+void lay_out_first_mountain(Mountain& m) {
+    Level& level = m.level;
+    const LevelUnits& units = level.units;
+    lay_blocks(m);
+    for (int c : {9, 17}) m.piece(*level.prefabs.levelFloors[1], Vector2{units.column(c), m.top(9)}, 9);
+    lay_bonus_area(m);
+    m.set_goal_floor(22);
+    m.place_fruit(*level.prefabs.eggplantPrefab, units.eggplantHeight, m.fromBottom(55),
+                  m.fromBottom(65), m.fromBottom(71));
+    m.place_walkers({{3, 22}, {5, 22}, {7, 20}});
+    m.place_flying_enemies();
+    const float configuredWidth = static_cast<float>(*WINDOW_WIDTH);
+    m.place_large_walker(2, configuredWidth);
+    m.place_large_walker(4, -(units.largeWalkerViewSize.x + units.blockSize.x));
+    m.place_large_walker(6, configuredWidth / 2);
+}

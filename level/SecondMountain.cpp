@@ -1,0 +1,110 @@
+// The second mountain: rows of open holes, a floor made only of holes, a
+// floor of sliding ice, clouds as stepping stones and walls narrowing the
+// way. No block is linked to a counter; only the walkers watch them.
+#include "Layouts.h"
+#include "Level.h"
+#include "Placement.h"
+#include "SettingsStore.h"
+
+namespace {
+
+void edge_walls(Mountain& m, GameObject& wall, float widthInBlocks, float y) {
+    place(wall, Vector2{0, y});
+    place(wall, Vector2{GetScreenWidth() - widthInBlocks * m.units.blockSize.x, y});
+}
+
+void lay_floors_2_to_5(Mountain& m) {
+    PrefabCatalogue& p = m.level.prefabs;
+    const float bh = m.units.blockSize.y;
+    m.cloud(*p.cloud, m.top(2), 2);
+    edge_walls(m, *p.wall4x5, 4, m.top(3) + bh);
+    for (int c : columns("4-10 12-27")) place(*p.grassHole, Vector2{m.units.column(c), m.top(2)});
+
+    auto& counters = m.level.rowCounters;
+    counters[3] = 14;
+    counters[4] = 20;
+    BandRow floor3{3, {}, {}, 0, nullptr};
+    put_pieces(floor3.top, p.dirtBlock, "5-9 18-26");
+    put_pieces(floor3.top, p.levelFloors[3], "10 15");
+    put_pieces(floor3.top, p.dirtHole, "13 14");
+    put_pieces(floor3.lower, p.dirtBlock, "8-11 16 20-22");
+    put_pieces(floor3.lower, p.thinDirtBlock, "5 7 17 19 23");
+    BandRow floor4{4, {}, {}, 0, nullptr};
+    put_pieces(floor4.top, p.dirtBlock, "5-10 12-15 17-26");
+    put_pieces(floor4.lower, p.dirtBlock, "5-8 13 14 20-22");
+    put_pieces(floor4.lower, p.thinDirtBlock, "10 15 19 23");
+    m.lay_band(5, 22, {floor3, floor4});
+
+    m.cloud(*p.cloud, m.top(5), 5);
+}
+
+void lay_floors_6_to_9(Mountain& m) {
+    PrefabCatalogue& p = m.level.prefabs;
+    const float bh = m.units.blockSize.y;
+    edge_walls(m, *p.wall5x5, 5, m.top(6) + bh);
+    auto& counters = m.level.rowCounters;
+    counters[6] = 20;
+    counters[8] = 10;
+    // The lower rows of floors 6 and 8 start one column left of their tops.
+    BandRow floor6{6, {}, {}, -1, nullptr};
+    put_pieces(floor6.top, p.iceBlock, "6-25");
+    put_pieces(floor6.lower, p.iceBlock, "5 15-21");
+    put_pieces(floor6.lower, p.thinIceBlock, "6 14 22");
+    BandRow floor7{7, {}, {}, 0, nullptr};
+    put_pieces(floor7.top, p.iceHole, "6-25");
+    BandRow floor8{8, {}, {}, -1, nullptr};
+    put_pieces(floor8.top, p.iceSlidingBlock, "8-11 16-19 24 25");
+    put_pieces(floor8.top, p.iceSlidingHole, "6 7 12-15 20-23");
+    put_pieces(floor8.lower, p.iceBlock, "8 9 15-18");
+    put_pieces(floor8.lower, p.thinIceBlock, "7 10");
+    m.lay_band(6, 20, {floor6, floor7, floor8});
+
+    m.cloud(*p.cloud, m.top(7), 7);
+    edge_walls(m, *p.wall6x5, 6, m.top(8) + bh);
+    place(*p.wall1x6, Vector2{m.units.column(11), m.top(2)});
+    for (int c : {11, 16}) place(*p.wall1x6, Vector2{m.units.column(c), m.top(4)});
+    for (int c : {9, 17}) m.piece(*p.levelFloors[1], Vector2{m.units.column(c), m.top(9)}, 9);
+}
+
+void lay_bonus_area(Mountain& m) {
+    PrefabCatalogue& p = m.level.prefabs;
+    GameObject* const* floors = p.levelFloors.data();
+    m.lay_bonus_area({
+        {10, m.fromBottom(55), floors[2], 6},
+        {10, m.fromBottom(55), floors[1], 13},
+        {10, m.fromBottom(55), floors[2], 22},
+        {11, m.fromBottom(60), p.cloud, -1},
+        {12, m.fromBottom(65), floors[2], 18},
+        {13, m.fromBottom(66), floors[4], 5},
+        {14, m.fromBottom(70), floors[3], 21},
+        {15, m.fromBottom(71), floors[1], 12},
+        {16, m.fromBottom(76), p.smallCloud, -1},
+        {17, m.fromBottom(79), p.smallCloud, -1},
+        {18, m.fromBottom(85), floors[3], 10},
+        {18, m.fromBottom(85), floors[2], 17},
+        {19, m.fromBottom(90), floors[2], 14},
+        {0, m.wallY[6], p.levelWalls[2], 6},
+        {0, m.wallY[6], p.levelWalls[2], 23},
+        {20, m.fromBottom(95), floors[4], 6},
+        {20, m.fromBottom(95), floors[1], 20},
+    });
+}
+
+}  // namespace
+
+void lay_out_second_mountain(Mountain& m) {
+    Level& level = m.level;
+    const LevelUnits& units = level.units;
+    lay_floors_2_to_5(m);
+    lay_floors_6_to_9(m);
+    lay_bonus_area(m);
+    m.set_goal_floor(20);
+    m.place_fruit(*level.prefabs.lettucePrefab, units.lettuceHeight, m.fromBottom(55),
+                  m.fromBottom(65), m.fromBottom(71));
+    // A walker's total counts the row's holes too: the share of holes is
+    // what its throw roll sees.
+    m.place_walkers({{3, 16}, {4, 20}, {6, 20}, {8, 20}});
+    m.place_flying_enemies();
+    m.place_large_walker(4, static_cast<float>(*WINDOW_WIDTH));
+    m.place_large_walker(6, -(units.largeWalkerViewSize.x + units.blockSize.x));
+}
