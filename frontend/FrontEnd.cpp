@@ -1,0 +1,76 @@
+#include "FrontEnd.h"
+
+#include "Controllers.h"
+#include "DisplayMode.h"
+#include "MenuInputs.h"
+#include "MenuLayout.h"
+#include "UISystem.h"
+#include "raylibx.h"
+
+FrontEnd::FrontEnd(TitleMusic& music, int titleBackground)
+    : backdrop(titleBackground), screens(signs), shell(cursor, legend, music) {}
+
+void FrontEnd::LayOut() {
+    update_window();
+    UISystem::Reescale();
+    laidOutWidth = GetScreenWidth();
+    laidOutHeight = GetScreenHeight();
+}
+
+// Whatever changed the window's size (a settings change, a full-window mode
+// on a monitor of any size), the menus are laid out for the size it really
+// has before anything is drawn, the cursor included.
+void FrontEnd::FollowWindowSize() {
+    if (GetScreenWidth() == laidOutWidth && GetScreenHeight() == laidOutHeight) return;
+    UISystem::Reescale();
+    laidOutWidth = GetScreenWidth();
+    laidOutHeight = GetScreenHeight();
+    if (shell.menu_state != INTRO) shell.place_menu_cursor(shell.menu_option);
+}
+
+// A key and a button in one frame leave the gamepad's glyphs.
+void FrontEnd::UpdateGlyphs() {
+    if (GamepadDetected(0)) {
+        shell.glyphs = GAMEPAD_GLYPHS;
+    } else if (KeyboardDetected()) {
+        shell.glyphs = KEYBOARD_GLYPHS;
+    }
+}
+
+// Down before up, both in one frame if both are pressed; the delete box's
+// answers lie side by side.
+void FrontEnd::MoveCursor() {
+    cursor.sprite.Draw(WHITE);
+    const bool sideways = shell.menu_state == DELETE_RANKINGS_MENU;
+    if (sideways ? right_input() : down_input()) {
+        shell.menu_option = mod(shell.menu_option + 1, shell.menu_options);
+        shell.place_menu_cursor(shell.menu_option);
+    }
+    if (sideways ? left_input() : up_input()) {
+        shell.menu_option = mod(shell.menu_option - 1, shell.menu_options);
+        shell.place_menu_cursor(shell.menu_option);
+    }
+}
+
+bool FrontEnd::Frame() {
+    FollowWindowSize();
+    BeginDrawing();
+    ClearBackground(BLACK);
+    UpdateGlyphs();
+    backdrop.Draw();
+    if (shell.menu_state == INTRO) {
+        screens[INTRO].Frame(shell);
+        EndDrawing();
+        return true;
+    }
+    shell.music.Feed();
+    if (shell.menu_state != MAIN_MENU) {
+        DrawRectangleV(Vector2{0, 0}, Vector2{screen_width(), screen_height()}, translucent_black(0.65f));
+    }
+    screens[shell.menu_state].Frame(shell);
+    // Leaving ends the loop in the middle of the frame.
+    if (shell.leaving) return false;
+    if (!shell.menu_cursor_hidden) MoveCursor();
+    EndDrawing();
+    return true;
+}

@@ -1,0 +1,45 @@
+#include "GameModeScreen.h"
+
+#include <iostream>
+
+#include "MenuInputs.h"
+#include "MenuLayout.h"
+#include "MenuShell.h"
+
+namespace {
+
+enum ROW : int { NORMAL_GAME = 0, VERSUS = 1, RETURN = 2 };
+
+UIText row_text(const char* text, int row) {
+    return menu_text(text, 33, Vector2{W / 2, H / 2 + 45 + 60.0f * row}, UIObject::BOTTOM_CENTER);
+}
+
+void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, 0, 4, 0); }
+
+}  // namespace
+
+GameModeScreen::GameModeScreen()
+    : normalGame(row_text("NORMAL GAME", NORMAL_GAME)),
+      versus(row_text("SKIRMO!", VERSUS)),
+      back(row_text("RETURN", RETURN)) {}
+
+void GameModeScreen::Frame(MenuShell& shell) {
+    shell.draw_legend(LEGEND_SELECT_MOVE_RETURN);
+    normalGame.Draw(WHITE);
+    versus.Draw(GRAY);
+    back.Draw(BLUE);
+
+    if (confirm_input()) {
+        switch (shell.menu_option) {
+        case NORMAL_GAME: shell.change_screen(PLAYER_JOIN_MENU, 0, 2, 2); break;
+        case VERSUS:
+            std::cout << "NO REIMPLEMENTADO: SKIRMO!\n";
+            shell.menu_option = 0;
+            shell.place_menu_cursor(0);
+            break;
+        default: back_to_main_menu(shell); break;
+        }
+    } else if (back_input()) {
+        back_to_main_menu(shell);
+    }
+}

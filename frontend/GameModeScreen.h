@@ -1,0 +1,19 @@
+// The game mode: the normal game, or the versus mode, which is listed but
+// not available.
+#ifndef KALVORA_FRONTEND_GAMEMODESCREEN_H
+#define KALVORA_FRONTEND_GAMEMODESCREEN_H
+
+#include "MenuScreen.h"
+#include "UIText.h"
+
+class GameModeScreen : public MenuScreen {
+public:
+    GameModeScreen();
+    void Frame(MenuShell& shell) override;
+
+    UIText normalGame;
+    UIText versus;
+    UIText back;
+};
+
+#endif  // KALVORA_FRONTEND_GAMEMODESCREEN_H

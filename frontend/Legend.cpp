@@ -1,0 +1,98 @@
+#include "Legend.h"
+
+#include <utility>
+
+#include "MenuLayout.h"
+#include "QTX.h"
+#include "UISystem.h"
+
+namespace {
+
+struct Hint {
+    const char* label;
+    // Right then left; an empty name is no icon.
+    std::array<const char*, 2> keys;
+    std::array<const char*, 2> buttons;
+};
+
+const Hint SELECT{"SELECT", {"enter.png", ""}, {"RFDown(PS4).png", ""}};
+const Hint MOVE{"MOVE", {"parriba.png", "pabajo.png"}, {"LFUp(PS4).png", "LFDown(PS4).png"}};
+const Hint MOVE_SIDEWAYS{"MOVE", {"pader.png", "paizq.png"}, {"LFRight(PS4).png", "LFLeft(PS4).png"}};
+const Hint CHANGE{"CHANGE", {"pader.png", "paizq.png"}, {"LFRight(PS4).png", "LFLeft(PS4).png"}};
+const Hint CHANGE_LEVEL{"CHANGE LEVEL", {"pader.png", "paizq.png"}, {"LFRight(PS4).png", "LFLeft(PS4).png"}};
+const Hint CHANGE_RANKING{"CHANGE RANKING", {"pader.png", "paizq.png"}, {"LFRight(PS4).png", "LFLeft(PS4).png"}};
+const Hint RETURN{"RETURN", {"esc.png", "backspace.png"}, {"RFRight(PS4).png", ""}};
+
+const std::array<std::vector<Hint>, LEGEND_COUNT> LEGEND_HINTS = {{
+    {SELECT, MOVE},
+    {SELECT, MOVE, RETURN},
+    {SELECT, CHANGE_LEVEL},
+    {SELECT, CHANGE, MOVE, RETURN},
+    {SELECT, MOVE, CHANGE_RANKING, RETURN},
+    {SELECT, MOVE_SIDEWAYS, RETURN},
+}};
+
+constexpr float KEY_ICON_SCALE = 1.0f;
+constexpr float BUTTON_ICON_SCALE = 1.7f;
+constexpr float LABEL_BOTTOM = H - 22;
+constexpr float ICON_BOTTOM = H - 17;
+
+std::string icon_path(GLYPH_SET glyphs, const char* file) {
+    return std::string(glyphs == KEYBOARD_GLYPHS ? "Assets/Sprites/Keys/" : "Assets/Sprites/Buttons/") + file;
+}
+
+// The strip covers the bottom of the window and runs below its edge.
+void draw_strip() {
+    const float width = screen_width();
+    const float height = screen_height();
+    const float stripHeight = 80 * height / UISystem::WINDOW_HEIGHT_REF;
+    const float top = height - stripHeight + 20 * width / UISystem::WINDOW_WIDTH_REF;
+    DrawRectangleV(Vector2{0, top}, Vector2{width, stripHeight}, translucent_black(0.65f));
+}
+
+}  // namespace
+
+Legend::Legend() {
+    for (int legend = 0; legend < LEGEND_COUNT; ++legend) {
+        for (GLYPH_SET glyphs : {KEYBOARD_GLYPHS, GAMEPAD_GLYPHS}) {
+            LayOut(legends[legend][glyphs], static_cast<LEGEND>(legend), glyphs);
+        }
+    }
+}
+
+Texture Legend::IconTexture(const std::string& file) {
+    auto found = iconTextures.find(file);
+    if (found == iconTextures.end()) {
+        found = iconTextures.emplace(file, LoadTexture(file.c_str())).first;
+    }
+    return found->second;
+}
+
+// Right to left: the first label ends 20 px from the right edge; a hint's
+// first icon ends 10 px left of its label, its second 5 px left of the
+// first; the next label ends 20 px left of the leftmost icon.
+void Legend::LayOut(Hints& hints, LEGEND legend, GLYPH_SET glyphs) {
+    const float iconScale = glyphs == KEYBOARD_GLYPHS ? KEY_ICON_SCALE : BUTTON_ICON_SCALE;
+    float right = W - 20;
+    for (const Hint& hint : LEGEND_HINTS[legend]) {
+        hints.labels.push_back(std::make_unique<UIText>(
+            menu_text(hint.label, 15, Vector2{right, LABEL_BOTTOM}, UIObject::BOTTOM_RIGHT)));
+        right = hints.labels.back()->position.x - 10;
+        const auto& files = glyphs == KEYBOARD_GLYPHS ? hint.keys : hint.buttons;
+        for (const char* file : files) {
+            if (*file == '\0') continue;
+            hints.icons.push_back(std::make_unique<UISprite>(IconTexture(icon_path(glyphs, file)),
+                                                             Vector2{right, ICON_BOTTOM}, iconScale, iconScale,
+                                                             UIObject::BOTTOM_RIGHT, false, 1.0f));
+            right = hints.icons.back()->dest.x - 5;
+        }
+        right += 5 - 20;
+    }
+}
+
+void Legend::Draw(LEGEND legend, GLYPH_SET glyphs) {
+    draw_strip();
+    Hints& hints = legends[legend][glyphs];
+    for (auto& label : hints.labels) label->Draw(WHITE);
+    for (auto& icon : hints.icons) icon->Draw(WHITE);
+}

@@ -1,0 +1,34 @@
+#include "RankingsScreen.h"
+
+#include "MenuInputs.h"
+#include "MenuShell.h"
+
+namespace {
+
+enum ROW : int { DELETE_RANKINGS = 0, RETURN = 1 };
+
+// Back on the main menu's "RANKINGS" row, from where the same page opens again.
+void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, 1, 4, 0); }
+
+}  // namespace
+
+RankingsScreen::RankingsScreen(RankingPage& page) : page(page) {}
+
+void RankingsScreen::Frame(MenuShell& shell) {
+    page.Draw();
+    shell.draw_legend(LEGEND_SELECT_MOVE_CHANGE_RANKING_RETURN);
+
+    if (confirm_input()) {
+        if (shell.menu_option == DELETE_RANKINGS) {
+            shell.change_screen(DELETE_RANKINGS_MENU, 0, 2, 7);
+        } else {
+            back_to_main_menu(shell);
+        }
+    } else if (left_input()) {
+        page.Turn(-1);
+    } else if (right_input()) {
+        page.Turn(+1);
+    } else if (back_input()) {
+        back_to_main_menu(shell);
+    }
+}

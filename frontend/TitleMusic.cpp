@@ -1,0 +1,30 @@
+#include "TitleMusic.h"
+
+#include "Backdrop.h"
+
+namespace {
+
+Music looping(const char* file) {
+    Music music = LoadMusicStream(file);
+    music.looping = true;
+    return music;
+}
+
+}  // namespace
+
+TitleMusic::TitleMusic()
+    : modern(looping("Assets/Sounds/02-Main-Title.mp3")), retro(looping("Assets/Sounds/01-Main-Title.mp3")) {}
+
+Music& TitleMusic::Current() { return old_fashioned() ? retro : modern; }
+
+void TitleMusic::Play() { PlayMusicStream(Current()); }
+
+void TitleMusic::Feed() {
+    PlayMusicStream(Current());
+    UpdateMusicStream(Current());
+}
+
+void TitleMusic::Unload() {
+    UnloadMusicStream(modern);
+    UnloadMusicStream(retro);
+}

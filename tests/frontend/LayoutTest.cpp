@@ -1,0 +1,89 @@
+// The menus at every window size: the cursor beside the row it points at and
+// the pines along the bottom edge, whatever changed the window's size.
+#include "MainMenuScreen.h"
+#include "MenuLayout.h"
+#include "ProgramTestSupport.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+// Every size the settings offer, and a monitor-sized window no option has.
+const Size SIZES[] = {{640, 480},  {800, 600},  {900, 600},   {1024, 768}, {1280, 720},
+                      {1366, 768}, {1680, 1050}, {1920, 1080}, {1280, 1024}};
+
+struct Layout {
+    Rectangle cursor;
+    Rectangle row;
+    Rectangle frontPines;
+    Rectangle middlePines;
+};
+
+Layout layout_now() {
+    const FrontEnd& front = ProgramTest::Front();
+    const auto& menu = dynamic_cast<const MainMenuScreen&>(front.screens[MAIN_MENU]);
+    return Layout{front.cursor.sprite.dest, box_of(menu.rankings), front.backdrop.frontPines.dest,
+                  front.backdrop.middlePines.dest};
+}
+
+void expect_beside_its_row(const Layout& seen) {
+    const float cursorMiddle = seen.cursor.y + seen.cursor.height / 2;
+    EXPECT_GT(cursorMiddle, seen.row.y);
+    EXPECT_LT(cursorMiddle, seen.row.y + seen.row.height);
+    EXPECT_LT(seen.cursor.x + seen.cursor.width, seen.row.x);
+}
+
+void expect_along_the_bottom(Rectangle pines, Size window) {
+    EXPECT_LE(pines.x, 0);
+    EXPECT_GE(pines.x + pines.width, window.width);
+    EXPECT_GT(pines.y, window.height / 2.0f);
+    EXPECT_LT(pines.y, window.height);
+    EXPECT_GE(pines.y + pines.height, window.height);
+}
+
+}  // namespace
+
+using Layouts = ProgramTest;
+
+TEST_F(Layouts, AfterAnyResizeTheMenusFitTheWindowTheyHave) {
+    long frame = PressKeys(SkipIntro(), {KEY_DOWN});
+    std::vector<Layout> seen;
+    for (const Size& size : SIZES) {
+        At(frame, [size] { SetWindowSize(size.width, size.height); });
+        At(frame + 1, [&] { seen.push_back(layout_now()); });
+        frame += 2;
+    }
+    Run(frame);
+
+    ASSERT_EQ(seen.size(), std::size(SIZES));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << SIZES[i].width << "x" << SIZES[i].height);
+        expect_beside_its_row(seen[i]);
+        expect_along_the_bottom(seen[i].frontPines, SIZES[i]);
+        expect_along_the_bottom(seen[i].middlePines, SIZES[i]);
+    }
+}
+
+TEST_F(Layouts, AFullWindowOnAnyMonitorLaysTheMenusOutForItsRealSize) {
+    tc::SetMonitorSize(1280, 1024);
+    write_file("settings.ini", "[Graphics]\nDisplayMode=1\nScreenWidth=900\nScreenHeight=600\nFPSLimit=60\n"
+                               "[Audio]\nVolume=0.15\n");
+    const long frame = PressKeys(SkipIntro(), {KEY_DOWN});
+    Layout seen{};
+    Size window{};
+    At(frame, [&] {
+        seen = layout_now();
+        window = Size{GetScreenWidth(), GetScreenHeight()};
+    });
+    Run(frame + 1);
+
+    EXPECT_EQ(window.width, 1280);
+    EXPECT_EQ(window.height, 1024);
+    expect_beside_its_row(seen);
+    expect_along_the_bottom(seen.frontPines, window);
+}

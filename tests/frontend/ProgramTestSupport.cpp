@@ -1,0 +1,113 @@
+#include "ProgramTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "BehaviorUtils.h"
+#include "DisplayMode.h"
+#include "Program.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+
+namespace {
+
+constexpr std::uint32_t FIXED_SEED = 1;
+
+}  // namespace
+
+void ProgramTest::SetUp() {
+    script.clear();
+    lastFrame = -1;
+    // remove_all takes a symbolic link away, never what it points to.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    std::filesystem::create_directory_symlink(std::filesystem::path(KALVORA_SOURCE_DIR) / "Assets", "Assets");
+    reset_settings();
+    fill_records(0);
+    RESOLUTION_OPTION = 2;
+    OLD_RESOLUTION_OPTION = 2;
+    FPS_LIMIT_OPTION = 0;
+    DISPLAY_MODE_OPTION = 0;
+    tc::SetFixedFrameTime(1.0f / 60.0f);
+    set_seed_source([] { return FIXED_SEED; });
+}
+
+void ProgramTest::TearDown() {
+    set_seed_source({});
+    fill_records(0);
+}
+
+void ProgramTest::At(long frame, std::function<void()> action) { script[frame].push_back(std::move(action)); }
+
+void ProgramTest::PressKey(long frame, int key) {
+    At(frame, [key] { tc::SetKey(key, true); });
+    At(frame + 1, [key] { tc::SetKey(key, false); });
+}
+
+void ProgramTest::PressButton(long frame, int button) {
+    At(frame, [] { tc::ConnectGamepad(0); });
+    At(frame, [button] { tc::SetGamepadButton(0, button, true); });
+    At(frame + 1, [button] { tc::SetGamepadButton(0, button, false); });
+}
+
+long ProgramTest::PressKeys(long frame, std::vector<int> keys) {
+    for (int key : keys) {
+        PressKey(frame, key);
+        frame += 2;
+    }
+    return frame;
+}
+
+long ProgramTest::SkipIntro() { return PressKeys(0, {KEY_SPACE, KEY_SPACE, KEY_SPACE}); }
+
+const FrontEnd& ProgramTest::Front() {
+    const FrontEnd* front = RunningFrontEnd();
+    if (front == nullptr) throw std::logic_error("the program is not running");
+    return *front;
+}
+
+int ProgramTest::Run(long closeAt) {
+    At(closeAt, [] { tc::RequestClose(); });
+    tc::SetFrameHook([this](long frame) {
+        this->lastFrame = frame;
+        const auto due = script.find(frame);
+        if (due == script.end()) return;
+        for (auto& action : due->second) action();
+    });
+    const int status = RunProgram();
+    tc::SetFrameHook({});
+    tc::ShutdownWindow();
+    return status;
+}
+
+int ProgramTest::WhitePixels(Rectangle area) {
+    Image frame = tc::GetLastFrame();
+    const auto* pixels = static_cast<const unsigned char*>(frame.data);
+    int white = 0;
+    for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(frame.height, static_cast<int>(area.y + area.height)); ++y) {
+        for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(frame.width, static_cast<int>(area.x + area.width)); ++x) {
+            const unsigned char* p = pixels + 4 * (y * frame.width + x);
+            if (p[0] == 255 && p[1] == 255 && p[2] == 255) ++white;
+        }
+    }
+    UnloadImage(frame);
+    return white;
+}
+
+std::string records_text(const std::vector<LevelRecords>& levels) {
+    std::ostringstream text;
+    for (int level = 0; level < 4; ++level) {
+        const LevelRecords r = level < static_cast<int>(levels.size()) ? levels[level] : LevelRecords{};
+        text << "[Mountain " << level + 1 << "]\n"
+             << "P1_TOTAL_PTS=" << r.p1Points << "\nP1_TOTAL_SEC=" << r.p1Seconds << "\nP1_HAS_PASSED=" << r.p1Passed
+             << "\nP2_TOTAL_PTS=" << r.p2Points << "\nP2_TOTAL_SEC=" << r.p2Seconds << "\nP2_HAS_PASSED=" << r.p2Passed
+             << "\n";
+    }
+    return text.str();
+}

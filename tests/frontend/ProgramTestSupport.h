@@ -1,0 +1,64 @@
+// Runs the real program in-process, headless, in a scratch folder that sees
+// the game's assets, with input scripted frame by frame through the frame
+// hook.
+#ifndef KALVORA_TESTS_FRONTEND_PROGRAMTESTSUPPORT_H
+#define KALVORA_TESTS_FRONTEND_PROGRAMTESTSUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "FrontEnd.h"
+#include "InputTestSupport.h"
+
+class ProgramTest : public ::testing::Test {
+public:
+    // Starts afresh in an empty scratch folder; a table of cases calls them
+    // between its runs.
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `action` from the hook of frame `frame` (input set there reads in
+    // the next frame).
+    void At(long frame, std::function<void()> action);
+    // A key or a gamepad-0 button down at `frame` and up again one frame later.
+    void PressKey(long frame, int key);
+    void PressButton(long frame, int button);
+    // Presses the keys two frames apart from `frame` on; returns the frame
+    // after the last one has acted.
+    long PressKeys(long frame, std::vector<int> keys);
+    // Three presses through the logos and the title screen; returns the
+    // first frame whose presses reach the main menu.
+    long SkipIntro();
+
+    // Runs the program until it ends or until `lastFrame`, where the window
+    // is asked to close; then closes the window (the audio device stays open
+    // for the next run).
+    int Run(long closeAt = 2000);
+
+    // The program's front end, from inside an action.
+    static const FrontEnd& Front();
+    static const MenuShell& Shell() { return Front().shell; }
+
+    // Counts white pixels of the frame just presented inside a rectangle:
+    // white stands out over the darkened backdrop.
+    static int WhitePixels(Rectangle area);
+
+    TempFolder folder;
+    // The number of the last frame the program presented.
+    long lastFrame = -1;
+
+private:
+    std::map<long, std::vector<std::function<void()>>> script;
+};
+
+// Every key of the records file set for one level.
+struct LevelRecords {
+    int p1Points, p1Seconds, p1Passed, p2Points, p2Seconds, p2Passed;
+};
+// A records file with the given levels' records, the others zero.
+std::string records_text(const std::vector<LevelRecords>& levels);
+
+#endif  // KALVORA_TESTS_FRONTEND_PROGRAMTESTSUPPORT_H

@@ -1,0 +1,127 @@
+// The rankings pages over a records file on disk, and deleting the records
+// through the confirmation box.
+#include <string>
+
+#include "ProgramTestSupport.h"
+#include "Records.h"
+
+namespace {
+
+// Level 1: player 1 cleared it; level 2: player 2 did, with a mark of 2.
+const std::vector<LevelRecords> STORED = {{42, 125, 1, 7, 3600, 0}, {0, 0, 0, 123456, 59, 2}};
+
+// What a page shows for both players.
+struct PageView {
+    int page;
+    std::string p1Points, p1Time, p2Points, p2Time;
+    bool p1Cleared, p2Cleared;
+    bool operator==(const PageView& o) const {
+        return page == o.page && p1Points == o.p1Points && p1Time == o.p1Time && p2Points == o.p2Points &&
+               p2Time == o.p2Time && p1Cleared == o.p1Cleared && p2Cleared == o.p2Cleared;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const PageView& v) {
+    return out << "{page " << v.page << ": P1 " << v.p1Points << " " << v.p1Time << (v.p1Cleared ? " cleared" : "")
+               << ", P2 " << v.p2Points << " " << v.p2Time << (v.p2Cleared ? " cleared" : "") << "}";
+}
+
+// "CLEARED!" is the only pure white inside a stamp.
+bool stamp_shown(const RankingPage::PlayerRecords& player) {
+    return ProgramTest::WhitePixels(player.stamp.dest) > 0;
+}
+
+PageView page_now() {
+    const RankingPage& page = ProgramTest::Front().screens.rankings;
+    return PageView{page.ranking_page,       page.player1.points.text, page.player1.time.text,
+                    page.player2.points.text, page.player2.time.text,  stamp_shown(page.player1),
+                    stamp_shown(page.player2)};
+}
+
+const PageView LEVEL_1{0, "000042", "00:02:05", "000007", "01:00:00", true, false};
+const PageView LEVEL_2{1, "000000", "00:00:00", "123456", "00:00:59", false, true};
+const PageView ZEROES{0, "000000", "00:00:00", "000000", "00:00:00", false, false};
+
+}  // namespace
+
+class Rankings : public ProgramTest {
+public:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        write_file("kalvora.sav", records_text(STORED));
+    }
+
+    // Opens the rankings from the main menu; returns the frame they act in.
+    long OpenRankings() { return PressKeys(SkipIntro(), {KEY_DOWN, KEY_ENTER}); }
+};
+
+TEST_F(Rankings, PagesShowTheStoredRecordsAndTurnBothWays) {
+    long frame = OpenRankings();
+    std::vector<PageView> seen;
+    At(frame, [&] { seen.push_back(page_now()); });
+    for (int key : {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_LEFT}) {
+        frame = PressKeys(frame, {key});
+        At(frame, [&] { seen.push_back(page_now()); });
+    }
+    Run(frame + 1);
+
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0], LEVEL_1);
+    EXPECT_EQ(seen[1], LEVEL_2);
+    EXPECT_EQ(seen[2].page, 2);
+    EXPECT_EQ(seen[3].page, 3);
+    EXPECT_EQ(seen[4], LEVEL_1);
+    EXPECT_EQ(seen[5].page, 3);
+}
+
+TEST_F(Rankings, DeletingBacksUpFirstAndASecondDeleteKeepsTheBackup) {
+    const std::string stored = records_text(STORED);
+    long frame = OpenRankings();
+    // The press that opens the box deletes nothing.
+    frame = PressKeys(frame, {KEY_ENTER});
+    bool backupAfterOpening = true;
+    int pointsAfterOpening = 0;
+    At(frame, [&] {
+        backupAfterOpening = file_exists("kalvora.sav.old");
+        pointsAfterOpening = P1_TOTAL_PTS[0];
+    });
+    frame = PressKeys(frame, {KEY_ENTER});
+    PageView afterDelete{};
+    std::string backupAfterDelete, savedAfterDelete;
+    At(frame, [&] {
+        afterDelete = page_now();
+        backupAfterDelete = read_file("kalvora.sav.old");
+        savedAfterDelete = read_file("kalvora.sav");
+    });
+    frame = PressKeys(frame, {KEY_ENTER, KEY_ENTER});
+    Run(frame + 1);
+
+    EXPECT_FALSE(backupAfterOpening);
+    EXPECT_EQ(pointsAfterOpening, 42);
+    EXPECT_EQ(backupAfterDelete, stored);
+    EXPECT_EQ(savedAfterDelete, records_text({}));
+    EXPECT_EQ(afterDelete, ZEROES);
+    EXPECT_EQ(read_file("kalvora.sav.old"), stored);
+}
+
+TEST_F(Rankings, NoAndBackInTheBoxChangeNothing) {
+    for (std::vector<int> answer : {std::vector<int>{KEY_RIGHT, KEY_ENTER}, std::vector<int>{KEY_ESCAPE},
+                                    std::vector<int>{KEY_RIGHT, KEY_LEFT, KEY_RIGHT, KEY_ENTER}}) {
+        TearDown();
+        SetUp();
+        long frame = PressKeys(OpenRankings(), {KEY_ENTER});
+        frame = PressKeys(frame, answer);
+        int state = -1, option = -1;
+        At(frame, [&] {
+            state = Shell().menu_state;
+            option = Shell().menu_option;
+        });
+        Run(frame + 1);
+
+        EXPECT_EQ(state, RANKINGS_MENU);
+        EXPECT_EQ(option, 0);
+        EXPECT_FALSE(file_exists("kalvora.sav.old"));
+        EXPECT_EQ(read_file("kalvora.sav"), records_text(STORED));
+        EXPECT_EQ(P1_TOTAL_PTS[0], 42);
+    }
+}

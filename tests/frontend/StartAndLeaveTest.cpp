@@ -1,0 +1,91 @@
+// The program's start, its intro and its end: the files a first start
+// writes, the intro skipped or left to run, and every way out of the main
+// menu saving the settings.
+#include <string>
+#include <variant>
+
+#include "IntroScreen.h"
+#include "ProgramTestSupport.h"
+#include "SettingsStore.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+
+namespace {
+
+int intro_step() { return dynamic_cast<const IntroScreen&>(ProgramTest::Front().screens[INTRO]).intro_step; }
+
+}  // namespace
+
+using StartAndLeave = ProgramTest;
+
+TEST_F(StartAndLeave, FirstStartWritesBothFilesAndLeavingSavesThem) {
+    PressKey(SkipIntro(), KEY_ESCAPE);
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(read_file("settings.ini"), DEFAULT_SETTINGS_TEXT);
+    EXPECT_EQ(read_file("kalvora.sav"), records_text({}));
+}
+
+TEST_F(StartAndLeave, EveryWayOutOfTheMainMenuSavesTheSettings) {
+    struct Case {
+        const char* name;
+        std::function<void(ProgramTest&, long)> leave;
+    };
+    const Case cases[] = {
+        {"escape", [](ProgramTest& t, long f) { t.PressKeys(f, {KEY_ESCAPE}); }},
+        {"backspace", [](ProgramTest& t, long f) { t.PressKeys(f, {KEY_BACKSPACE}); }},
+        {"gamepad back", [](ProgramTest& t, long f) { t.PressButton(f, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }},
+        {"EXIT row", [](ProgramTest& t, long f) { t.PressKeys(f, {KEY_UP, KEY_ENTER}); }},
+        {"window closed", [](ProgramTest& t, long f) { t.At(f, [] { tc::RequestClose(); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const long menu = SkipIntro();
+        At(menu, [] { ini["Audio"]["Volume"] = 0.5f; });
+        c.leave(*this, menu + 1);
+
+        EXPECT_EQ(Run(), 0);
+        EXPECT_LT(lastFrame, menu + 10);
+        EXPECT_NE(read_file("settings.ini").find("Volume=0.5\n"), std::string::npos);
+    }
+}
+
+TEST_F(StartAndLeave, APressSkipsEachIntroStep) {
+    for (bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "gamepad button" : "key");
+        TearDown();
+        SetUp();
+        std::vector<int> steps, states;
+        for (long f : {0L, 2L, 4L}) {
+            if (pad) {
+                PressButton(f, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+            } else {
+                PressKey(f, KEY_A);
+            }
+            At(f + 1, [&] {
+                steps.push_back(intro_step());
+                states.push_back(Shell().menu_state);
+            });
+        }
+        // The press that opens the main menu does not also act on it.
+        At(8, [&] { states.push_back(Shell().menu_option); });
+        Run(9);
+
+        EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(states, (std::vector<int>{INTRO, INTRO, MAIN_MENU, 0}));
+    }
+}
+
+TEST_F(StartAndLeave, LeftAloneTheLogosFadeInAndOutOneAfterTheOther) {
+    // 0.3 a second in, 0.9 a second out: about 3.3 s and 1.1 s at 60 frames a second.
+    std::map<long, int> seen;
+    for (long f : {190L, 260L, 280L, 530L, 560L}) {
+        At(f, [&seen, f] { seen[f] = intro_step(); });
+    }
+    Run(561);
+
+    EXPECT_EQ(seen, (std::map<long, int>{{190, 0}, {260, 0}, {280, 1}, {530, 1}, {560, 2}}));
+}
