@@ -5,20 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "BroadPhase.h"
 #include "GameSystem.h"
 #include "RigidBody2D.h"
 #include "raylibx.h"
 
-namespace {
-
-// One lookup, no cast check: the maps hold each part under its own type.
-template <typename T>
-const T* componentOf(const GameObject& object) {
-    auto found = object.components.find(std::type_index(typeid(T)));
-    return found == object.components.end() ? nullptr : static_cast<const T*>(found->second);
-}
-
-}  // namespace
 
 bool GameSystem::Collides(Vector2 origin, Vector2 direction, const Collider2D& box,
                           Vector2& point, Vector2& normal, float& time) {
@@ -47,42 +38,42 @@ bool GameSystem::Collides(Vector2 origin, Vector2 direction, const Collider2D& b
 
 bool GameSystem::Collides(const Collider2D& moving, const Collider2D& still, Vector2& point,
                           Vector2& normal, float& time) {
+    Vector2 velocity = moving.gameObject.getComponent<RigidBody2D>().velocity;
+    return sweep(moving, velocity * GetFrameTime(), still, point, normal, time);
+}
+
+bool GameSystem::sweep(const Collider2D& moving, Vector2 direction, const Collider2D& still,
+                       Vector2& point, Vector2& normal, float& time) {
     Vector2 corner = still.Pos() - moving.size / 2;
     Collider2D grown(still);
     grown.position = &corner;
     grown.offset = Vector2{0, 0};
     grown.size = still.size + moving.size;
     Vector2 origin = moving.Pos() + moving.size / 2;
-    Vector2 direction =
-        moving.gameObject.getComponent<RigidBody2D>().velocity * GetFrameTime();
     return Collides(origin, direction, grown, point, normal, time) && time >= 0 && time < 1;
 }
 
 void GameSystem::Collisions(GameObject& mover) {
-    if (mover.tag.empty() || !mover.hasComponent<Collider2D>() ||
-        !mover.hasComponent<RigidBody2D>()) {
-        return;
-    }
-    std::vector<GameObject*> candidates;
+    BroadPhase::Frame frame;
+    if (mover.tag.empty()) return;
+    BroadPhase::Parts parts = BroadPhase::PartsOf(mover);
+    if (parts.collider == nullptr || parts.body == nullptr) return;
     for (const std::string& tag : mover.collisionTags) {
-        auto tagEntry = GameObjects.find(tag);
-        if (tagEntry == GameObjects.end()) continue;
-        // Behaviours add and remove objects while they are notified.
-        candidates.clear();
-        for (auto& entry : tagEntry->second) candidates.push_back(entry.second);
-        for (GameObject* other : candidates) {
-            if (other->name == mover.name) continue;
-            const Collider2D* still = componentOf<Collider2D>(*other);
-            if (still == nullptr) continue;
+        BroadPhase::Walk walk(mover, tag);
+        const Collider2D* still = nullptr;
+        while (GameObject* other = walk.Next(&still)) {
+            if (other->name == mover.name || still == nullptr) continue;
+            // A behaviour of the mover may have destroyed it in an earlier contact.
+            parts = BroadPhase::PartsOf(mover);
+            if (parts.collider == nullptr || parts.body == nullptr) return;
             Vector2 point{0, 0};
             Vector2 normal{0, 0};
             float time = 0;
-            // A behaviour of the mover may have destroyed it in an earlier contact.
-            const Collider2D* moving = componentOf<Collider2D>(mover);
-            if (moving == nullptr) return;
-            if (!Collides(*moving, *still, point, normal, time)) continue;
+            Vector2 direction = parts.body->velocity * GetFrameTime();
+            if (!sweep(*parts.collider, direction, *still, point, normal, time)) continue;
             mover.OnCollision(Collision(*other, time, point, normal));
             other->OnCollision(Collision(mover, time, point, -normal));
+            walk.AfterContact();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <vector>
 
+#include "BroadPhase.h"
 #include "DeferredRelease.h"
 #include "GameSystem.h"
 #include "Transform2D.h"
@@ -80,6 +81,7 @@ void GameObject::Destroy() {
     oldScripts.swap(scripts);
     for (auto& entry : oldComponents) DeferredRelease::Release(entry.second);
     for (auto& entry : oldScripts) DeferredRelease::Release(entry.second);
+    partsChanged();
     GameSystem::Destroy(*this);
 }
 
@@ -106,6 +108,8 @@ void GameObject::Printout() {
     }
     std::cout << "  Tag: " << tag << "\n";
 }
+
+void GameObject::partsChanged() { BroadPhase::PartsChanged(*this); }
 
 std::string GameObject::missingMessage(const char* kind, const std::type_info& type) const {
     return name + ": " + kind + " '" + type.name() + "' no encontrado.";

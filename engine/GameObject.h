@@ -71,6 +71,7 @@ public:
     std::enable_if_t<!std::is_same_v<T, Script>, T&> addComponent(Args&&... args) {
         T* component = new T(*this, std::forward<Args>(args)...);
         components[std::type_index(typeid(T))] = component;
+        partsChanged();
         return *component;
     }
 
@@ -110,6 +111,8 @@ public:
     }
 
 private:
+    // Tells the collision pass's index during a frame.
+    void partsChanged();
     std::string missingMessage(const char* kind, const std::type_info& type) const;
 };
 

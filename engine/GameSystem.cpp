@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "Animator.h"
+#include "BroadPhase.h"
 #include "DeferredRelease.h"
+#include "PartLookup.h"
 #include "Sprite.h"
 #include "Transform2D.h"
 #include "raylibx.h"
@@ -44,7 +46,10 @@ GameObject* GameSystem::Instantiate(GameObject& prefab, GameObjectOptions option
     }
     records.push_back(std::make_unique<GameObject>(prefab, options));
     GameObject* clone = records.back().get();
-    GameObjects[clone->tag][clone->name] = clone;
+    GameObject*& slot = GameObjects[clone->tag][clone->name];
+    GameObject* replaced = slot;
+    slot = clone;
+    BroadPhase::Registered(*clone, replaced);
     return clone;
 }
 
@@ -58,6 +63,7 @@ void GameSystem::Destroy(GameObject& object) {
     if (found == named.end() || found->second != &object) return;
     named.erase(found);
     if (named.empty()) GameObjects.erase(tagEntry);
+    BroadPhase::Unregistered(object);
 }
 
 void GameSystem::DestroyAll() {
@@ -93,9 +99,11 @@ void GameSystem::Start() {
 
 void GameSystem::Update() {
     DeferredRelease::Scope scope;
+    BroadPhase::Frame frame;
     for (GameObject* object : snapshot()) {
         if (!isRegistered(*object) || !object->active) continue;
         object->Update();
+        BroadPhase::Moved(*object);
         Collisions(*object);
         draw(*object);
     }
@@ -141,9 +149,9 @@ bool GameSystem::isRegistered(const GameObject& object) {
 }
 
 void GameSystem::draw(GameObject& object) {
-    if (object.hasComponent<Animator>()) {
-        object.getComponent<Animator>().Play();
-    } else if (object.hasComponent<Sprite>()) {
-        object.getComponent<Sprite>().Draw();
+    if (Animator* animator = partOf<Animator>(object)) {
+        animator->Play();
+    } else if (Sprite* sprite = partOf<Sprite>(object)) {
+        sprite->Draw();
     }
 }

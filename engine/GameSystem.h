@@ -50,12 +50,17 @@ public:
     // for a contact with 0 <= time < 1.
     static bool Collides(const Collider2D& moving, const Collider2D& still, Vector2& point,
                          Vector2& normal, float& time);
-    // Tests mover against its collision candidates and notifies both partners.
+    // Tests mover against its collision candidates and notifies both partners,
+    // in the order of the full double loop over its collision tags; only
+    // the candidates near its sweep are tested (see BroadPhase).
     static void Collisions(GameObject& mover);
 
     static void Printout();
 
 private:
+    // The swept test with the mover's displacement for the frame given.
+    static bool sweep(const Collider2D& moving, Vector2 direction, const Collider2D& still,
+                      Vector2& point, Vector2& normal, float& time);
     static std::vector<GameObject*> snapshot();
     static bool isRegistered(const GameObject& object);
     static void draw(GameObject& object);
