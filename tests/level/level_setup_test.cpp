@@ -13,7 +13,6 @@
 #include "Player.h"
 #include "Stalactite.h"
 #include "level_test_support.h"
-#include "render.h"
 #include "settings.h"
 
 using leveltest::LevelTest;
