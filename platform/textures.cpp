@@ -2,6 +2,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -103,6 +104,30 @@ SDL_Rect SourceRect(const Piece &column, const Piece &row, int width, int height
     return SDL_Rect{x, y, w, h};
 }
 
+// PNG bytes as an image with the file's channel count. A picture too large
+// for a texture is refused from its header alone: a small file can declare
+// gigabytes of pixels.
+Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const bool readable = !bytes.empty() && bytes.size() <= static_cast<size_t>(INT_MAX);
+    const int size = static_cast<int>(bytes.size());
+    if (readable && stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) != 0 &&
+        (width > kMaxTextureSide || height > kMaxTextureSide)) {
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Image too large (%ix%i, at most %i pixels a side)", fileName, width,
+                 height, kMaxTextureSide);
+        return Image{};
+    }
+    unsigned char *pixels = readable ? stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 0)
+                                     : nullptr;
+    if (pixels == nullptr) {
+        TraceLog(LOG_WARNING, "IMAGE: Failed to load image data");
+        return Image{};
+    }
+    return Image{pixels, width, height, 1, FormatForChannels(channels)};
+}
+
 constexpr int kMaxPieces = 4096;  // a source far larger than its texture is cut short
 
 }  // namespace
@@ -143,16 +168,7 @@ Image LoadImage(const char *fileName) {
         TraceLog(LOG_WARNING, "IMAGE: Data format not supported");
         return Image{};
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char *pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                                  &channels, 0);
-    if (pixels == nullptr) {
-        TraceLog(LOG_WARNING, "IMAGE: Failed to load image data");
-        return Image{};
-    }
-    return Image{pixels, width, height, 1, plat::FormatForChannels(channels)};
+    return plat::DecodePng(bytes, fileName);
 }
 
 void UnloadImage(Image image) { stbi_image_free(image.data); }

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Fuzzes the settings and records readers with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, for a bounded time each (seconds, default 30).
-# A crash or sanitizer report fails the run; its input is kept in build-fuzz/.
+# Fuzzes the settings and records readers and the font and image loaders with
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, for a bounded
+# time each (seconds, default 30). A crash, leak or sanitizer report fails the
+# run; its input is kept in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-seeds=tests/input/fuzz/seeds/settings.ini,tests/input/fuzz/seeds/kalvora.sav
+input_seeds=tests/input/fuzz/seeds/settings.ini,tests/input/fuzz/seeds/kalvora.sav
+font_seeds=Assets/Fonts/Pixel_QTX.otf
+image_seeds=Assets/Sprites/kalvora.png,Assets/Sprites/Blocks/Grass_block_large.png,Assets/Sprites/Sefa/00_Idle.png
+targets=(settings_reader records_reader font_loader image_loader)
+seeds=("$input_seeds" "$input_seeds" "$font_seeds" "$image_seeds")
 
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKALVORA_FUZZ=ON -DKALVORA_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_settings_reader fuzz_records_reader
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-for reader in settings records; do
-  log=build-fuzz/fuzz_${reader}_reader.log
-  echo "Fuzzing the ${reader} reader for ${seconds} s"
-  if ! build-fuzz/fuzz/fuzz_${reader}_reader -max_total_time="$seconds" \
-      -seed_inputs="$seeds" -artifact_prefix=build-fuzz/ 2>"$log"; then
+for i in "${!targets[@]}"; do
+  target=fuzz_${targets[$i]}
+  log=build-fuzz/${target}.log
+  echo "Fuzzing ${targets[$i]/_/ } for ${seconds} s"
+  if ! "build-fuzz/fuzz/${target}" -max_total_time="$seconds" \
+      -seed_inputs="${seeds[$i]}" -artifact_prefix=build-fuzz/ 2>"$log"; then
     tail -n 40 "$log" >&2
     exit 1
   fi

@@ -2,7 +2,9 @@
 // handles with a warning, never a crash.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform_test_support.h"
 
@@ -64,7 +66,9 @@ TEST_F(AssetsTest, BadFilesGiveEmptyHandlesAndAWarning) {
     const std::string upper = dir_.File("good.PNG");
     const std::string text = dir_.File("notes.png");
     const std::string cut = dir_.File("cut.png");
+    const std::string empty = dir_.File("empty.png");
     std::filesystem::copy_file(png, upper);
+    platform_test::WriteFile(empty, {});
     platform_test::WriteFile(text, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
     std::vector<unsigned char> bytes(std::filesystem::file_size(png));
     std::FILE *file = std::fopen(png.c_str(), "rb");
@@ -80,6 +84,7 @@ TEST_F(AssetsTest, BadFilesGiveEmptyHandlesAndAWarning) {
         {upper, "WARNING: IMAGE: Data format not supported\n"},  // the extension is case-sensitive
         {text, "WARNING: IMAGE: Failed to load image data\n"},
         {cut, "WARNING: IMAGE: Failed to load image data\n"},
+        {empty, "WARNING: IMAGE: Failed to load image data\n"},
     };
     for (const auto &c : cases) {
         Image image{};
@@ -91,6 +96,42 @@ TEST_F(AssetsTest, BadFilesGiveEmptyHandlesAndAWarning) {
         EXPECT_EQ(CapturedStdout([&] { UnloadTexture(texture); }), "");
         UnloadImage(image);
     }
+}
+
+// The largest side the renderer holds is 8192 pixels.
+TEST_F(AssetsTest, ImagesLargerThanATextureAreRefusedWithAWarning) {
+    const std::string line = dir_.File("line.png");
+    const std::string column = dir_.File("column.png");
+    const std::string widest = dir_.File("widest.png");
+    platform_test::WritePng(line, 8193, 1, 1, std::vector<unsigned char>(8193, 7));
+    platform_test::WritePng(column, 1, 8193, 1, std::vector<unsigned char>(8193, 7));
+    platform_test::WritePng(widest, 8192, 1, 1, std::vector<unsigned char>(8192, 7));
+    // A small file whose header declares 16384 x 16384 pixels, a gigabyte
+    // of RGBA once decoded.
+    const std::string declared = dir_.File("declared.png");
+    std::filesystem::copy_file(Png("small.png", 4), declared);
+    std::FILE *file = std::fopen(declared.c_str(), "r+b");
+    const unsigned char size[8] = {0, 0, 0x40, 0, 0, 0, 0x40, 0};
+    std::fseek(file, 16, SEEK_SET);  // width and height of the header chunk
+    std::fwrite(size, 1, sizeof(size), file);
+    std::fclose(file);
+    const struct {
+        std::string path;
+        const char *size;
+    } refused[] = {{line, "8193x1"}, {column, "1x8193"}, {declared, "16384x16384"}};
+    for (const auto &c : refused) {
+        const std::string warning =
+            "WARNING: IMAGE: [" + c.path + "] Image too large (" + c.size + ", at most 8192 pixels a side)\n";
+        Image image{};
+        EXPECT_EQ(CapturedStdout([&] { image = LoadImage(c.path.c_str()); }), warning);
+        EXPECT_TRUE(IsEmpty(image));
+        Texture2D texture{};
+        EXPECT_EQ(CapturedStdout([&] { texture = LoadTexture(c.path.c_str()); }), warning);
+        EXPECT_TRUE(IsEmpty(texture));
+    }
+    Texture2D texture = LoadTexture(widest.c_str());
+    EXPECT_EQ(texture.width, 8192);
+    UnloadTexture(texture);
 }
 
 TEST_F(AssetsTest, TextureIdsAreNewForEachLoadAndUnloadingTwiceIsHarmless) {

@@ -1,0 +1,26 @@
+#include "fuzz_loader_window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "raylib.h"
+
+void OpenLoaderWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+    InitWindow(64, 64, "fuzz");
+}
+
+std::string WriteInput(const std::uint8_t* data, std::size_t size, const char* extension) {
+    static const std::string path = (std::filesystem::temp_directory_path() /
+                                     ("kalvora-fuzz-" + std::to_string(getpid()) + extension))
+                                        .string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                  static_cast<std::streamsize>(size));
+    return path;
+}
