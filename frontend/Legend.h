@@ -37,11 +37,14 @@ public:
 
     void Draw(LEGEND legend, GLYPH_SET glyphs);
 
-private:
+    // One legend's labels and icons for one glyph set.
     struct Hints {
         std::vector<std::unique_ptr<UIText>> labels;
         std::vector<std::unique_ptr<UISprite>> icons;
     };
+    const Hints& Chain(LEGEND legend, GLYPH_SET glyphs) const { return legends[legend][glyphs]; }
+
+private:
 
     Texture IconTexture(const std::string& file);
     void LayOut(Hints& hints, LEGEND legend, GLYPH_SET glyphs);

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "BehaviorUtils.h"
 #include "IntroScreen.h"
 #include "ProgramTestSupport.h"
 #include "SettingsStore.h"
@@ -88,4 +89,38 @@ TEST_F(StartAndLeave, LeftAloneTheLogosFadeInAndOutOneAfterTheOther) {
     Run(561);
 
     EXPECT_EQ(seen, (std::map<long, int>{{190, 0}, {260, 0}, {280, 1}, {530, 1}, {560, 2}}));
+}
+
+TEST_F(StartAndLeave, TheTitleBackgroundIsRolledFromTheActorsSeedSource) {
+    struct Start {
+        int background;
+        std::uint64_t frameSum;
+    };
+    auto start_with_seed = [this](std::uint32_t seed) {
+        TearDown();
+        SetUp();
+        set_seed_source([seed] { return seed; });
+        Start seen{};
+        // The first intro frame shows the backdrop alone.
+        At(0, [&] {
+            seen.background = Front().backdrop.title_background;
+            Image frame = tc::GetLastFrame();
+            const auto* bytes = static_cast<const unsigned char*>(frame.data);
+            for (int i = 0; i < frame.width * frame.height * 4; ++i) seen.frameSum += bytes[i];
+            UnloadImage(frame);
+        });
+        Run(1);
+        return seen;
+    };
+    std::map<int, std::uint64_t> frameOf;
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        const Start first = start_with_seed(seed);
+        const Start again = start_with_seed(seed);
+        EXPECT_EQ(again.background, first.background);
+        EXPECT_EQ(again.frameSum, first.frameSum);
+        frameOf[first.background] = first.frameSum;
+    }
+    ASSERT_EQ(frameOf.size(), 2u) << "these seeds should roll both backgrounds";
+    EXPECT_NE(frameOf[0], frameOf[1]);
 }
