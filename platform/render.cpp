@@ -17,9 +17,15 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 constexpr double kPixelLimit = 1 << 24;
 
+// In software the frame is drawn into `surface` and copied to the window;
+// accelerated, it is drawn into the `target` texture on the window's own
+// renderer and stretched onto the window when presented.
 struct Canvas {
     SDL_Surface *surface = nullptr;
     SDL_Renderer *renderer = nullptr;
+    SDL_Texture *target = nullptr;
+    int width = 0;
+    int height = 0;
 };
 
 Canvas canvas;
@@ -37,6 +43,42 @@ Canvas NewCanvas(int width, int height) {
         SDL_FreeSurface(made.surface);
         made.surface = nullptr;
         return made;
+    }
+    SDL_SetRenderDrawBlendMode(made.renderer, SDL_BLENDMODE_BLEND);
+    made.width = width;
+    made.height = height;
+    return made;
+}
+
+// Draws from here on go to a new target texture of the given size.
+bool Retarget(Canvas &accelerated, int width, int height) {
+    SDL_Texture *target =
+        SDL_CreateTexture(accelerated.renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr || SDL_SetRenderTarget(accelerated.renderer, target) != 0) {
+        if (target != nullptr) SDL_DestroyTexture(target);
+        return false;
+    }
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);  // presented as it stands, opaque
+    if (accelerated.target != nullptr) SDL_DestroyTexture(accelerated.target);
+    accelerated.target = target;
+    accelerated.width = width;
+    accelerated.height = height;
+    return true;
+}
+
+bool IsAccelerated(SDL_Renderer *renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+           (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+Canvas NewAcceleratedCanvas(SDL_Window *window, int width, int height) {
+    Canvas made;
+    made.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (made.renderer == nullptr) return made;
+    if (!IsAccelerated(made.renderer) || !Retarget(made, width, height)) {
+        SDL_DestroyRenderer(made.renderer);
+        return Canvas{};
     }
     SDL_SetRenderDrawBlendMode(made.renderer, SDL_BLENDMODE_BLEND);
     return made;
@@ -120,13 +162,28 @@ PixelSpan CoveredPixels(float start, float length) {
     return {EdgePixel(first), EdgePixel(first + length)};
 }
 
-bool CreateCanvas(int width, int height) {
+bool CreateCanvas(SDL_Window *window, int width, int height, RendererKind kind) {
+    if (kind == RendererKind::kAccelerated) {
+        canvas = NewAcceleratedCanvas(window, width, height);
+        if (canvas.renderer != nullptr) return true;
+        TraceLog(LOG_WARNING, "RENDER: No accelerated renderer (%s), drawing in software", SDL_GetError());
+    }
     canvas = NewCanvas(width, height);
     return canvas.renderer != nullptr;
 }
 
+const char *RendererName() {
+    SDL_RendererInfo info;
+    if (canvas.renderer == nullptr || SDL_GetRendererInfo(canvas.renderer, &info) != 0) return "none";
+    return info.name;
+}
+
 void ResizeCanvas(int width, int height) {
-    if (canvas.surface == nullptr || (canvas.surface->w == width && canvas.surface->h == height)) return;
+    if (canvas.renderer == nullptr || (canvas.width == width && canvas.height == height)) return;
+    if (canvas.target != nullptr) {
+        Retarget(canvas, width, height);  // textures stay on the same renderer
+        return;
+    }
     Canvas resized = NewCanvas(width, height);
     if (resized.renderer == nullptr) return;
     for (auto &entry : textures) entry.second = MoveTexture(entry.second, resized.renderer);
@@ -142,8 +199,8 @@ void DestroyCanvas() {
     FreeCanvas(canvas);
 }
 
-int CanvasWidth() { return canvas.surface != nullptr ? canvas.surface->w : 0; }
-int CanvasHeight() { return canvas.surface != nullptr ? canvas.surface->h : 0; }
+int CanvasWidth() { return canvas.width; }
+int CanvasHeight() { return canvas.height; }
 
 void ClearCanvas(Color color) {
     if (canvas.renderer == nullptr) return;
@@ -152,7 +209,14 @@ void ClearCanvas(Color color) {
 }
 
 void PresentCanvas(SDL_Window *window) {
-    if (window == nullptr || canvas.surface == nullptr) return;
+    if (window == nullptr || canvas.renderer == nullptr) return;
+    if (canvas.target != nullptr) {
+        SDL_SetRenderTarget(canvas.renderer, nullptr);
+        SDL_RenderCopy(canvas.renderer, canvas.target, nullptr, nullptr);
+        SDL_RenderPresent(canvas.renderer);
+        SDL_SetRenderTarget(canvas.renderer, canvas.target);
+        return;
+    }
     FlushCanvas();
     SDL_Surface *target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
@@ -165,14 +229,21 @@ void PresentCanvas(SDL_Window *window) {
 }
 
 unsigned char *ReadCanvasRGBA() {
-    if (canvas.surface == nullptr) return nullptr;
+    if (canvas.renderer == nullptr) return nullptr;
     FlushCanvas();
-    const int width = canvas.surface->w;
-    const int height = canvas.surface->h;
+    const int width = canvas.width;
+    const int height = canvas.height;
     auto *rgba = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(width) * height * 4));
     if (rgba == nullptr) return nullptr;
-    SDL_ConvertPixels(width, height, kCanvasFormat, canvas.surface->pixels, canvas.surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, rgba, width * 4);
+    if (canvas.target != nullptr) {
+        if (SDL_RenderReadPixels(canvas.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba, width * 4) != 0) {
+            std::free(rgba);
+            return nullptr;
+        }
+    } else {
+        SDL_ConvertPixels(width, height, kCanvasFormat, canvas.surface->pixels, canvas.surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, rgba, width * 4);
+    }
     for (size_t i = 3; i < static_cast<size_t>(width) * height * 4; i += 4) rgba[i] = 255;
     return rgba;
 }
@@ -249,7 +320,7 @@ void CopyTexture(const TextureDraw &draw) {
     if (xs.end <= 0 || ys.end <= 0 || xs.begin >= CanvasWidth() || ys.begin >= CanvasHeight()) return;
     const SDL_Rect dest{xs.begin, ys.begin, xs.end - xs.begin, ys.end - ys.begin};
     const bool scaled = dest.w != draw.source.w || dest.h != draw.source.h;
-    if (scaled && prescaling && CopyPrescaled(draw, dest, flip != SDL_FLIP_NONE)) return;
+    if (scaled && prescaling && canvas.surface != nullptr && CopyPrescaled(draw, dest, flip != SDL_FLIP_NONE)) return;
     if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(canvas.renderer, draw.texture, &draw.source, &dest);
     } else {

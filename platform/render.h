@@ -1,12 +1,14 @@
-// The offscreen canvas every frame is drawn into, with SDL's software
-// renderer, and the registry of textures that live on it. A real window and a
-// headless run draw the same pixels; the window only receives a copy.
+// The canvas every frame is drawn into and the registry of textures that live
+// on its renderer. In software the canvas is a surface and the window
+// receives a copy, so a real window and a headless run draw the same pixels;
+// accelerated, it is a target texture on the window's renderer.
 #ifndef KALVORA_PLATFORM_RENDER_H
 #define KALVORA_PLATFORM_RENDER_H
 
 #include <SDL.h>
 
 #include "raylib.h"
+#include "render_choice.h"
 
 namespace plat {
 
@@ -18,14 +20,17 @@ struct PixelSpan {
 };
 PixelSpan CoveredPixels(float start, float length);
 
-// The canvas: created by InitWindow, resized with the framebuffer.
-bool CreateCanvas(int width, int height);
+// The canvas: created by InitWindow, resized with the framebuffer. An
+// accelerated renderer that cannot be had falls back to software.
+bool CreateCanvas(SDL_Window *window, int width, int height, RendererKind kind);
+// The renderer's SDL name ("software", "opengl", ...).
+const char *RendererName();
 void ResizeCanvas(int width, int height);
 void DestroyCanvas();
 int CanvasWidth();
 int CanvasHeight();
 void ClearCanvas(Color color);
-// Copies the canvas to the window surface, stretched when the two differ.
+// Shows the canvas in the window, stretched when the two differ.
 void PresentCanvas(SDL_Window *window);
 // The canvas as tightly packed RGBA bytes with alpha forced to 255 (the
 // caller frees them with free()).

@@ -9,6 +9,7 @@
 
 #include "core.h"
 #include "render.h"
+#include "render_choice.h"
 
 namespace plat {
 namespace {
@@ -60,15 +61,21 @@ bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // The window only receives finished frames: its surface needs no GPU
-    // (setting one up costs over a second on the offscreen driver).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
-    if (SDL_InitSubSystem(subsystems) == 0) return true;
-    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return false;
-    TraceLog(LOG_WARNING, "DISPLAY: No display available (%s), drawing offscreen", SDL_GetError());
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return SDL_InitSubSystem(subsystems) == 0;
+    bool started = SDL_InitSubSystem(subsystems) == 0;
+    if (!started && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        TraceLog(LOG_WARNING, "DISPLAY: No display available (%s), drawing offscreen", SDL_GetError());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SDL_InitSubSystem(subsystems) == 0;
+    }
+    // Headless, the software frame is copied to the window's own surface:
+    // setting up a GPU for it costs over a second on the offscreen driver.
+    // A real display may need the GPU for that surface (Wayland, KMSDRM and
+    // macOS have none of their own), so SDL decides there.
+    if (started && IsHeadlessVideoDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    return started;
 }
 
 int MonitorSize(int monitor, bool width) {
@@ -98,6 +105,7 @@ void LogDisplay() {
     TraceLog(LOG_INFO, "    > Screen size:  %i x %i", state.screenWidth, state.screenHeight);
     TraceLog(LOG_INFO, "    > Render size:  %i x %i", CanvasWidth(), CanvasHeight());
     TraceLog(LOG_INFO, "    > Video driver: %s", SDL_GetCurrentVideoDriver());
+    TraceLog(LOG_INFO, "    > Renderer:     %s", RendererName());
 }
 
 bool OpenWindow(int width, int height, const char *title) {
@@ -111,7 +119,7 @@ bool OpenWindow(int width, int height, const char *title) {
     const char *caption = (title != nullptr && title[0] != '\0') ? title : " ";
     state.window = SDL_CreateWindow(caption, x, y, state.screenWidth, state.screenHeight, SDL_WINDOW_SHOWN);
     if (state.window == nullptr) return false;
-    return CreateCanvas(state.screenWidth, state.screenHeight);
+    return CreateCanvas(state.window, state.screenWidth, state.screenHeight, ChooseRendererForThisMachine());
 }
 
 }  // namespace
@@ -154,7 +162,7 @@ void InitWindow(int width, int height, const char *title) {
         return;
     }
     TraceLog(LOG_INFO, "Initializing raylib 4.5");
-    TraceLog(LOG_INFO, "Platform backend: DESKTOP (SDL2, software renderer)");
+    TraceLog(LOG_INFO, "Platform backend: DESKTOP (SDL2)");
     plat::ResetInput();
     plat::ResetFrameHook();
     state.exitKey = KEY_ESCAPE;
