@@ -86,18 +86,37 @@ int ProgramTest::Run(long closeAt) {
     return status;
 }
 
-int ProgramTest::WhitePixels(Rectangle area) {
+namespace {
+
+// Calls `visit` with each RGBA pixel of the frame just presented inside an area.
+template <typename Visit>
+void for_each_pixel(Rectangle area, Visit visit) {
     Image frame = tc::GetLastFrame();
     const auto* pixels = static_cast<const unsigned char*>(frame.data);
-    int white = 0;
-    for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(frame.height, static_cast<int>(area.y + area.height)); ++y) {
-        for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(frame.width, static_cast<int>(area.x + area.width)); ++x) {
-            const unsigned char* p = pixels + 4 * (y * frame.width + x);
-            if (p[0] == 255 && p[1] == 255 && p[2] == 255) ++white;
-        }
+    const int top = std::max(0, static_cast<int>(area.y));
+    const int bottom = std::min(frame.height, static_cast<int>(area.y + area.height));
+    const int left = std::max(0, static_cast<int>(area.x));
+    const int right = std::min(frame.width, static_cast<int>(area.x + area.width));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) visit(pixels + 4 * (y * frame.width + x));
     }
     UnloadImage(frame);
+}
+
+}  // namespace
+
+int ProgramTest::WhitePixels(Rectangle area) {
+    int white = 0;
+    for_each_pixel(area, [&white](const unsigned char* p) {
+        if (p[0] == 255 && p[1] == 255 && p[2] == 255) ++white;
+    });
     return white;
+}
+
+std::uint64_t ProgramTest::FramePrint(Rectangle area) {
+    std::uint64_t print = 0;
+    for_each_pixel(area, [&print](const unsigned char* p) { print = print * 31 + p[0] + 7 * p[1] + 13 * p[2]; });
+    return print;
 }
 
 std::string records_text(const std::vector<LevelRecords>& levels) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     // Counts white pixels of the frame just presented inside a rectangle:
     // white stands out over the darkened backdrop.
     static int WhitePixels(Rectangle area);
+    // A fingerprint of the frame just presented inside an area.
+    static std::uint64_t FramePrint(Rectangle area);
 
     TempFolder folder;
     // The number of the last frame the program presented.

@@ -94,7 +94,7 @@ TEST_F(StartAndLeave, LeftAloneTheLogosFadeInAndOutOneAfterTheOther) {
 TEST_F(StartAndLeave, TheTitleBackgroundIsRolledFromTheActorsSeedSource) {
     struct Start {
         int background;
-        std::uint64_t frameSum;
+        std::uint64_t frame;
     };
     auto start_with_seed = [this](std::uint32_t seed) {
         TearDown();
@@ -104,10 +104,7 @@ TEST_F(StartAndLeave, TheTitleBackgroundIsRolledFromTheActorsSeedSource) {
         // The first intro frame shows the backdrop alone.
         At(0, [&] {
             seen.background = Front().backdrop.title_background;
-            Image frame = tc::GetLastFrame();
-            const auto* bytes = static_cast<const unsigned char*>(frame.data);
-            for (int i = 0; i < frame.width * frame.height * 4; ++i) seen.frameSum += bytes[i];
-            UnloadImage(frame);
+            seen.frame = FramePrint(Rectangle{0, 0, 900, 600});
         });
         Run(1);
         return seen;
@@ -118,8 +115,8 @@ TEST_F(StartAndLeave, TheTitleBackgroundIsRolledFromTheActorsSeedSource) {
         const Start first = start_with_seed(seed);
         const Start again = start_with_seed(seed);
         EXPECT_EQ(again.background, first.background);
-        EXPECT_EQ(again.frameSum, first.frameSum);
-        frameOf[first.background] = first.frameSum;
+        EXPECT_EQ(again.frame, first.frame);
+        frameOf[first.background] = first.frame;
     }
     ASSERT_EQ(frameOf.size(), 2u) << "these seeds should roll both backgrounds";
     EXPECT_NE(frameOf[0], frameOf[1]);
