@@ -50,6 +50,15 @@ void ModifierPanel::Close() {
     *this = ModifierPanel{};
 }
 
+int ModifierPanel::LevelModifier() const {
+    switch (modifier) {
+    case ModifierOption::SUDDEN_DEATH: return suddenDeathSeconds;
+    case ModifierOption::SPEED_RUN: return 0;
+    case ModifierOption::NO_MOD: break;
+    }
+    return -1;
+}
+
 std::string ModifierPanel::ModifierName() const {
     return MODIFIER_NAMES[static_cast<int>(modifier)];
 }

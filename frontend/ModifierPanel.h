@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The modifier as the panel offers it. The level takes its own encoding
-// (LevelModifier), made from this one and the time limit.
+// The modifier as the panel offers it. A level takes its own encoding, an
+// int made from this one and the time limit (LevelModifier), so neither can
+// be handed over for the other.
 enum class ModifierOption : int { NO_MOD = 0, SUDDEN_DEATH = 1, SPEED_RUN = 2 };
 
 class ModifierPanel {
@@ -30,6 +31,10 @@ public:
     void RemoveTime();
     // Closing forgets the choices.
     void Close();
+
+    // The modifier in the level's own encoding: -1 none, 0 a speed run, or
+    // the seconds of a sudden death.
+    int LevelModifier() const;
 
     std::string ModifierName() const;
     // The time limit as hours, minutes and seconds, or that none is needed.

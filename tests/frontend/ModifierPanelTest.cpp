@@ -77,6 +77,29 @@ TEST(ModifierPanel, SuddenDeathWithoutTimeWarnsUntilTheNextChange) {
     EXPECT_TRUE(panel.Start()) << "a speed run needs no time";
 }
 
+TEST(ModifierPanel, LevelsTakeTheirOwnEncoding) {
+    struct Case {
+        ModifierOption modifier;
+        int timeSteps;
+        int levelModifier;
+    };
+    const std::vector<Case> cases = {
+        {ModifierOption::NO_MOD, 12, -1},
+        {ModifierOption::SPEED_RUN, 12, 0},
+        {ModifierOption::SUDDEN_DEATH, 60, 300},
+        {ModifierOption::SUDDEN_DEATH, 1, 5},
+    };
+    for (const Case& c : cases) {
+        ModifierPanel panel;
+        panel.modifier = ModifierOption::SUDDEN_DEATH;
+        for (int i = 0; i < c.timeSteps; ++i) {
+            panel.AddTime();
+        }
+        panel.modifier = c.modifier;
+        EXPECT_EQ(panel.LevelModifier(), c.levelModifier) << static_cast<int>(c.modifier);
+    }
+}
+
 TEST(ModifierPanel, ClosingForgetsTheChoices) {
     ModifierPanel panel;
     panel.open = true;
