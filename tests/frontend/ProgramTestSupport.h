@@ -21,6 +21,9 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    // Forgets the script of the last run and keeps the folder with its files,
+    // for a restart.
+    void ClearScript() { script.clear(); }
     // Runs `action` from the hook of frame `frame` (input set there reads in
     // the next frame).
     void At(long frame, std::function<void()> action);

@@ -1,0 +1,148 @@
+#include "KeyBindingsScreen.h"
+
+#include <string>
+#include <utility>
+
+#include "BindingCapture.h"
+#include "ChangeInputs.h"
+#include "MenuInputs.h"
+#include "MenuLayout.h"
+#include "MenuShell.h"
+#include "SettingsStore.h"
+#include "raylibx.h"
+
+namespace {
+
+enum ROW : int { PLAYER_ROW = 0, DEVICE_ROW = 1, FIRST_ACTION_ROW = 2 };
+
+constexpr int PLAYERS = 4;
+constexpr int DEVICES = 5;
+constexpr float KEY_ICON_SCALE = 1.3f;
+constexpr float BUTTON_ICON_SCALE = 2.0f;
+
+// The offered actions in row order; MOVE UP is not offered.
+constexpr std::array<Controller::Control, 5> ACTIONS = {Controller::MOVE_LEFT, Controller::MOVE_RIGHT,
+                                                       Controller::CROUCH, Controller::JUMP, Controller::ATTACK};
+
+float icon_scale(const Controller& binding) {
+    return binding.type == Controller::KEYBOARD ? KEY_ICON_SCALE : BUTTON_ICON_SCALE;
+}
+
+ChoiceRow bindings_choice(const char* label, float labelY, const RowPictures& pictures, const std::string& value) {
+    return choice_row(label, labelY, pictures, W / 2 + 7, value, W / 2 + 130, W / 2 + 240);
+}
+
+KeyBindingsScreen::ActionRow action_row(int index) {
+    const Controller::Control control = ACTIONS[index];
+    UIText label = menu_text(to_string(control), 27, {250, H / 2 - 65 + 60.0f * index}, UIObject::MIDDLE_LEFT);
+    const Rectangle box = box_of(label);
+    const float scale = icon_scale(Controller_0);
+    return KeyBindingsScreen::ActionRow{control, std::move(label),
+                                        UISprite(Controller_0.getActionTexture(control),
+                                                 {W / 2 + 130, box.y + box.height / 2}, scale, scale,
+                                                 UIObject::CENTER, false, 1.0f)};
+}
+
+std::string device_name(int type) {
+    return to_string(static_cast<Controller::Type>(type));
+}
+
+}  // namespace
+
+KeyBindingsScreen::KeyBindingsScreen(const RowPictures& pictures)
+    : shown_type(Controller_0.type),
+      player(bindings_choice("PLAYER", H / 2 - 185, pictures, "1")),
+      device(bindings_choice("CONTROLLER", H / 2 - 125, pictures, device_name(shown_type))),
+      actions{action_row(0), action_row(1), action_row(2), action_row(3), action_row(4)},
+      conflict(menu_text("Binding conflict with (PLAYER: -1, CONTROL: NO_CONTROL)", 20, {W / 2, H / 2 + 250},
+                         UIObject::BOTTOM_CENTER)) {}
+
+Controller& KeyBindingsScreen::Binding() const {
+    return *controllers[binding_player];
+}
+
+void KeyBindingsScreen::Frame(MenuShell& shell) {
+    shell.draw_legend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
+    const int row = shell.menu_option;
+    binding_control = row >= FIRST_ACTION_ROW ? ACTIONS[row - FIRST_ACTION_ROW] : Controller::NO_CONTROL;
+    const int step = next_input() ? +1 : previous_input() ? -1 : 0;
+    if (row == PLAYER_ROW && step != 0) {
+        ChangePlayer(step);
+    } else if (row == DEVICE_ROW && step != 0) {
+        ChangeDevice(step);
+    } else if (row >= FIRST_ACTION_ROW && capturing) {
+        Capture(shell);
+    } else if (row >= FIRST_ACTION_ROW && confirm_input()) {
+        // The capture reads inputs from the next frame on, so the confirm
+        // input that started it is never taken as the binding.
+        capturing = true;
+        shell.menu_cursor_hidden = true;
+    }
+    Draw();
+    if (back_input()) {
+        if (capturing) {
+            EndCapture(shell);
+        } else {
+            shell.change_screen(SETTINGS_MENU, 6, 8, 4);
+        }
+    }
+}
+
+void KeyBindingsScreen::ChangePlayer(int step) {
+    binding_player = mod(binding_player + step, PLAYERS);
+    player.value.SetText(std::to_string(binding_player + 1), true);
+    shown_type = Binding().type;
+    device.value.SetText(device_name(shown_type), true);
+    RefreshIcons();
+}
+
+// The device goes into the settings store at once, so it is kept whether or
+// not a binding is captured for it.
+void KeyBindingsScreen::ChangeDevice(int step) {
+    shown_type = mod(shown_type + step, DEVICES);
+    device.value.SetText(device_name(shown_type), true);
+    Binding().type = static_cast<Controller::Type>(shown_type);
+    save_controls(binding_player);
+    RefreshIcons();
+}
+
+void KeyBindingsScreen::Capture(MenuShell& shell) {
+    const CaptureOutcome outcome = capture_binding(binding_player, binding_control);
+    if (outcome.kind == CaptureOutcome::CONFLICT) {
+        conflict.SetText(conflict_text(outcome.otherPlayer, outcome.otherControl), true);
+        conflict_shown = true;
+    } else if (outcome.kind == CaptureOutcome::ACCEPTED) {
+        EndCapture(shell);
+    }
+    RefreshIcons();
+}
+
+void KeyBindingsScreen::EndCapture(MenuShell& shell) {
+    capturing = false;
+    shell.menu_cursor_hidden = false;
+    conflict_shown = false;
+}
+
+void KeyBindingsScreen::RefreshIcons() {
+    Controller& binding = Binding();
+    const float scale = icon_scale(binding);
+    for (ActionRow& row : actions) {
+        row.icon.SetTexture(binding.getActionTexture(row.control), {scale, scale}, true);
+    }
+}
+
+void KeyBindingsScreen::Draw() {
+    if (conflict_shown) {
+        conflict.Draw(RED);
+    }
+    player.Draw(WHITE, WHITE);
+    device.Draw(WHITE, WHITE);
+    for (ActionRow& row : actions) {
+        if (capturing && row.control == binding_control) {
+            row.label.Draw(RED);
+        } else {
+            row.label.Draw(GREEN);
+            row.icon.Draw(WHITE);
+        }
+    }
+}

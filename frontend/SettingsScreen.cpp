@@ -1,0 +1,230 @@
+#include "SettingsScreen.h"
+
+#include <string>
+#include <utility>
+
+#include "ChangeInputs.h"
+#include "MenuInputs.h"
+#include "MenuLayout.h"
+#include "MenuShell.h"
+#include "SettingsRows.h"
+#include "UISystem.h"
+#include "settings.h"
+
+namespace {
+
+enum ROW : int {
+    ADVANCED_AI_ROW = 0,
+    OLD_STYLE_ROW = 1,
+    DISPLAY_MODE_ROW = 2,
+    RESOLUTION_ROW = 3,
+    FPS_LIMIT_ROW = 4,
+    VOLUME_ROW = 5,
+    KEY_BINDINGS_ROW = 6,
+    RETURN_ROW = 7
+};
+
+constexpr float LABEL_X = 200;
+constexpr float CROSS_SCALE = 2;
+constexpr Color VALUE_COLOR{91, 191, 222, 255};
+constexpr Color DIMMED_VALUE_COLOR{66, 117, 133, 255};
+
+float row_y(int row) {
+    return H / 2 - 196 + 56.0f * row;
+}
+
+UIText row_label(const char* text, int row) {
+    return menu_text(text, 33, {LABEL_X, row_y(row)}, UIObject::MIDDLE_LEFT);
+}
+
+float top_of(const UIText& text) {
+    return box_of(text).y;
+}
+
+SettingsScreen::SwitchRow switch_row(const char* section, const char* key, const char* label, int row,
+                                     Texture cross) {
+    UIText text = row_label(label, row);
+    const float top = top_of(text);
+    return SettingsScreen::SwitchRow{
+        section, key, std::move(text),
+        UISprite(cross, {W / 2 + 157, top - 3}, CROSS_SCALE, CROSS_SCALE, UIObject::TOP_LEFT, false, 1.0f)};
+}
+
+ChoiceRow settings_choice(const char* label, int row, const RowPictures& pictures, const std::string& value) {
+    return choice_row(label, row_y(row), pictures, W / 2 + 60, value, W / 2 + 170, W / 2 + 260);
+}
+
+std::string window_size_text() {
+    return std::to_string(*WINDOW_WIDTH) + "x" + std::to_string(*WINDOW_HEIGHT);
+}
+
+std::string display_mode_text(int mode) {
+    return to_string(static_cast<DISPLAY_MODE_ENUM>(mode));
+}
+
+float stored_volume() {
+    return std::get<float>(ini["Audio"]["Volume"]);
+}
+
+std::string volume_text() {
+    return std::to_string(volume_percent(stored_volume()));
+}
+
+bool setting_on(const char* section, const char* key) {
+    return std::get<bool>(ini[section][key]);
+}
+
+}  // namespace
+
+ChoiceRow choice_row(const char* label, float labelY, const RowPictures& pictures, float leftArrowX,
+                     const std::string& value, float valueX, float rightArrowX) {
+    UIText text = menu_text(label, 33, {LABEL_X, labelY}, UIObject::MIDDLE_LEFT);
+    const float top = top_of(text);
+    return ChoiceRow{
+        std::move(text),
+        UISprite(pictures.leftArrow, {leftArrowX, top}, 1, 1, UIObject::TOP_LEFT, false, 1.0f),
+        menu_text(value, 25, {valueX, top}, UIObject::TOP_CENTER),
+        UISprite(pictures.rightArrow, {rightArrowX, top}, 1, 1, UIObject::TOP_LEFT, false, 1.0f),
+    };
+}
+
+void ChoiceRow::Draw(Color labelColor, Color valueColor) {
+    label.Draw(labelColor);
+    leftArrow.Draw(WHITE);
+    value.Draw(valueColor);
+    rightArrow.Draw(WHITE);
+}
+
+SettingsScreen::SettingsScreen()
+    : pictures{LoadTexture("Assets/Sprites/UI_Cross.png"), LoadTexture("Assets/Sprites/UI_Arrow_left.png"),
+               LoadTexture("Assets/Sprites/UI_Arrow_right.png")},
+      switches{switch_row("Game", "AdvancedAI", "ADVANCED AI", ADVANCED_AI_ROW, pictures.cross),
+               switch_row("Graphics", "OldFashioned", "OLD STYLE?", OLD_STYLE_ROW, pictures.cross)},
+      displayMode(settings_choice("DISPLAY MODE", DISPLAY_MODE_ROW, pictures,
+                                  display_mode_text(std::get<int>(ini["Graphics"]["DisplayMode"])))),
+      resolution(settings_choice("RESOLUTION", RESOLUTION_ROW, pictures, window_size_text())),
+      fpsLimit(settings_choice("FPS LIMIT", FPS_LIMIT_ROW, pictures,
+                               std::to_string(std::get<int>(ini["Graphics"]["FPSLimit"])))),
+      volumeLabel(row_label("VOLUME", VOLUME_ROW)),
+      volumeValue(menu_text(volume_text(), 27, {715, top_of(volumeLabel) + 15}, UIObject::CENTER)),
+      keyBindings(row_label("CHANGE KEYBINDINGS", KEY_BINDINGS_ROW)),
+      back(menu_text("RETURN", 33, {W / 2, H / 2 + 196}, UIObject::CENTER)) {}
+
+void SettingsScreen::Frame(MenuShell& shell) {
+    shell.draw_legend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
+    if (back_input()) {
+        Leave(shell);
+    } else {
+        ActOnRow(shell);
+    }
+    Draw();
+}
+
+void SettingsScreen::ActOnRow(MenuShell& shell) {
+    const int step = next_input() ? +1 : previous_input() ? -1 : 0;
+    switch (shell.menu_option) {
+    case ADVANCED_AI_ROW:
+    case OLD_STYLE_ROW:
+        if (confirm_input()) {
+            const SwitchRow& row = switches[shell.menu_option];
+            toggle_setting(row.section, row.key);
+        }
+        break;
+    case DISPLAY_MODE_ROW:
+        if (step != 0) ChangeDisplayMode(shell, step);
+        break;
+    case RESOLUTION_ROW:
+        if (step != 0 && DISPLAY_MODE_OPTION == WINDOWED) ChangeResolution(shell, step);
+        break;
+    case FPS_LIMIT_ROW:
+        if (step != 0) ChangeFpsLimit(step);
+        break;
+    case VOLUME_ROW: ChangeVolume(); break;
+    case KEY_BINDINGS_ROW:
+        if (confirm_input()) shell.change_screen(KEYBINDINGS_MENU, 0, 7, 1);
+        break;
+    default:
+        if (confirm_input()) Leave(shell);
+        break;
+    }
+}
+
+void SettingsScreen::ChangeDisplayMode(MenuShell& shell, int step) {
+    const int mode = cycled_display_mode(step);
+    apply_display_mode(mode);
+    displayMode.value.SetText(display_mode_text(mode), true);
+    UISystem::Reescale();
+    // The cursor's place follows the window's new size.
+    shell.place_menu_cursor(DISPLAY_MODE_ROW);
+}
+
+void SettingsScreen::ChangeResolution(MenuShell& shell, int step) {
+    apply_resolution_option(cycled_resolution_option(step));
+    UISystem::Reescale();
+    resolution.value.SetText(window_size_text(), true);
+    shell.place_menu_cursor(RESOLUTION_ROW);
+}
+
+void SettingsScreen::ChangeFpsLimit(int step) {
+    apply_fps_limit_option(cycled_fps_limit_option(step));
+    fpsLimit.value.SetText(std::to_string(FPS_LIMIT_OPTIONS[FPS_LIMIT_OPTION]), true);
+}
+
+// Held right and left change the volume in every frame, by one step each.
+void SettingsScreen::ChangeVolume() {
+    float volume = stored_volume();
+    if (right_held() || confirm_input()) {
+        volume = stepped_volume(volume, +1);
+    } else if (left_held()) {
+        volume = stepped_volume(volume, -1);
+    }
+    apply_volume(volume);
+    volumeValue.SetText(volume_text(), true);
+}
+
+void SettingsScreen::Leave(MenuShell& shell) {
+    if (shell.settings_return_state == LEVEL_SELECT_MENU) {
+        shell.change_screen(LEVEL_SELECT_MENU, 3, 4, 3);
+    } else {
+        shell.change_screen(MAIN_MENU, 2, 4, 0);
+    }
+    save_config();
+}
+
+void SettingsScreen::Draw() {
+    for (SwitchRow& row : switches) {
+        DrawSwitch(row);
+    }
+    displayMode.Draw(WHITE, VALUE_COLOR);
+    const bool windowed = DISPLAY_MODE_OPTION == WINDOWED;
+    resolution.Draw(windowed ? WHITE : GRAY, windowed ? VALUE_COLOR : DIMMED_VALUE_COLOR);
+    fpsLimit.Draw(WHITE, VALUE_COLOR);
+    DrawVolume();
+    keyBindings.Draw(YELLOW);
+    back.Draw(BLUE);
+}
+
+// The check box stands a fixed way right of the arrows below it; its sides
+// follow the window's width.
+void SettingsScreen::DrawSwitch(SwitchRow& row) {
+    const float unitX = screen_width() / W;
+    const float unitY = screen_height() / H;
+    const float left = resolution.leftArrow.dest.x;
+    const float top = top_of(row.label);
+    row.label.Draw(WHITE);
+    DrawRectangleV({left + 100 * unitX, top + 2 * unitY}, {20 * unitX, 20 * unitX}, WHITE);
+    DrawRectangleV({left + 102 * unitX, top + 4 * unitY}, {15 * unitX, 15 * unitX}, BLACK);
+    if (setting_on(row.section, row.key)) {
+        row.cross.Draw(WHITE);
+    }
+}
+
+void SettingsScreen::DrawVolume() {
+    const float unitX = screen_width() / W;
+    const float unitY = screen_height() / H;
+    const Vector2 bar{resolution.leftArrow.dest.x, top_of(volumeLabel) + 15 * unitY};
+    volumeLabel.Draw(WHITE);
+    DrawRectangleV(bar, {150 * unitX, 5 * unitY}, GRAY);
+    DrawRectangleV(bar, {stored_volume() * 150 * unitX, 5 * unitY}, VALUE_COLOR);
+    volumeValue.Draw(VALUE_COLOR);
+}

@@ -1,0 +1,165 @@
+// The key-bindings screen through the real program: bindings captured from
+// the keyboard and from a virtual pad, conflicts, cancelling, and the device
+// choice kept across a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Controllers.h"
+#include "KeyBindingsScreen.h"
+#include "ProgramTestSupport.h"
+#include "settings.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+
+namespace {
+
+const KeyBindingsScreen& bindings_screen(const FrontEnd& front) {
+    return dynamic_cast<const KeyBindingsScreen&>(front.screens[KEYBINDINGS_MENU]);
+}
+
+class KeyBindingsScreenTest : public ProgramTest {
+protected:
+    // From the title screen through the main menu and the settings.
+    long OpenKeyBindings() {
+        const long f = PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+        return PressKeys(f, {KEY_UP, KEY_UP, KEY_ENTER});
+    }
+
+    void ExpectScreen(long frame, std::function<void(const KeyBindingsScreen&)> check) {
+        At(frame, [check] { check(bindings_screen(Front())); });
+    }
+};
+
+TEST_F(KeyBindingsScreenTest, AKeyIsCapturedAfterAConflictAndBackCancels) {
+    long f = OpenKeyBindings();
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
+        EXPECT_EQ(screen.player.value.text, "1");
+        EXPECT_EQ(screen.device.value.text, "KEYBOARD");
+    });
+    At(f - 1, [] { EXPECT_EQ(Shell().menu_state, KEYBINDINGS_MENU); });
+    // MOVE LEFT, capturing from the next frame on: the confirm key is not
+    // taken although it is bindable.
+    f = PressKeys(f, {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
+        EXPECT_TRUE(screen.capturing);
+        EXPECT_EQ(screen.binding_control, Controller::MOVE_LEFT);
+    });
+    At(f - 1, [] {
+        EXPECT_TRUE(Shell().menu_cursor_hidden);
+        EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], KEY_A);
+    });
+    // Player 2's jump key is refused and named; the capture goes on.
+    f = PressKeys(f, {KEY_RIGHT_ALT});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
+        EXPECT_TRUE(screen.capturing);
+        EXPECT_TRUE(screen.conflict_shown);
+        EXPECT_EQ(screen.conflict.text, "Binding conflict with (PLAYER: 1, CONTROL: JUMP)");
+    });
+    f = PressKeys(f, {KEY_G});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
+        EXPECT_FALSE(screen.capturing);
+        EXPECT_FALSE(screen.conflict_shown);
+        EXPECT_EQ(screen.actions[0].icon.texture.id, key_textures[KEY_G].id);
+    });
+    At(f - 1, [] {
+        EXPECT_FALSE(Shell().menu_cursor_hidden);
+        EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], KEY_G);
+        EXPECT_EQ(std::get<int>(ini["Controller_0"]["KB_Left"]), KEY_G);
+    });
+    // Back during a capture cancels it and stays on the screen.
+    f = PressKeys(f, {KEY_DOWN, KEY_ENTER, KEY_ESCAPE});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_FALSE(screen.capturing); });
+    At(f - 1, [] {
+        EXPECT_EQ(Shell().menu_state, KEYBINDINGS_MENU);
+        EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_RIGHT], KEY_D);
+    });
+    // Leaving through the settings writes the file.
+    f = PressKeys(f, {KEY_ESCAPE});
+    At(f - 1, [] {
+        EXPECT_EQ(Shell().menu_state, SETTINGS_MENU);
+        EXPECT_EQ(Shell().menu_option, 6);
+    });
+    f = PressKeys(f, {KEY_ESCAPE});
+    At(f - 1, [] { EXPECT_NE(read_file("settings.ini").find("KB_Left=71\n"), std::string::npos); });
+    Run(f);
+}
+
+TEST_F(KeyBindingsScreenTest, APadButtonIsCapturedOnlyFromAFreshPress) {
+    // Player 1 on the first pad, MOVE LEFT row.
+    long f = PressKeys(OpenKeyBindings(), {KEY_DOWN, KEY_RIGHT, KEY_DOWN});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "CONTROLLER 1"); });
+    At(f - 1, [] { EXPECT_EQ(Controller_0.type, Controller::CONTROLLER_1); });
+    // The pad's confirm button starts the capture and stays held: it is not
+    // the new binding (it is JUMP's, so it would even be refused).
+    At(f, [] {
+        tc::ConnectGamepad(0);
+        tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
+    });
+    At(f + 5, [] { tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_LEFT, true); });
+    ExpectScreen(f + 5, [](const KeyBindingsScreen& screen) {
+        EXPECT_TRUE(screen.capturing);
+        EXPECT_FALSE(screen.conflict_shown);
+    });
+    At(f + 7, [] {
+        tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+        tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_LEFT, false);
+    });
+    ExpectScreen(f + 7, [](const KeyBindingsScreen& screen) { EXPECT_FALSE(screen.capturing); });
+    At(f + 7, [] {
+        EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_LEFT], GAMEPAD_BUTTON_RIGHT_FACE_LEFT);
+        EXPECT_EQ(std::get<int>(ini["Controller_0"]["GP_Left"]), GAMEPAD_BUTTON_RIGHT_FACE_LEFT);
+    });
+    // A stick bound to MOVE LEFT takes MOVE RIGHT with it.
+    At(f + 9, [] { tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); });
+    At(f + 10, [] {
+        tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+        tc::SetGamepadAxis(0, 0, 0.9f);
+    });
+    At(f + 12, [] { tc::SetGamepadAxis(0, 0, 0.0f); });
+    At(f + 12, [] {
+        EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_LEFT], AXIS_LEFT_X);
+        EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_RIGHT], AXIS_LEFT_X);
+    });
+    Run(f + 13);
+}
+
+TEST_F(KeyBindingsScreenTest, TheDeviceChosenIsKeptAcrossARestart) {
+    // Player 2 to the second pad, no binding captured, then out through the
+    // settings and the main menu.
+    long f = PressKeys(OpenKeyBindings(), {KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_RIGHT});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
+        EXPECT_EQ(screen.player.value.text, "2");
+        EXPECT_EQ(screen.device.value.text, "CONTROLLER 2");
+    });
+    f = PressKeys(f, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE});
+    EXPECT_EQ(Run(f + 10), 0);
+    EXPECT_NE(read_file("settings.ini").find("[Controller_1]\nControllerType=1\n"), std::string::npos);
+
+    // The next start shows it.
+    ClearScript();
+    Controller_1.type = Controller::KEYBOARD;
+    f = PressKeys(OpenKeyBindings(), {KEY_RIGHT});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "CONTROLLER 2"); });
+    At(f - 1, [] { EXPECT_EQ(Controller_1.type, Controller::CONTROLLER_2); });
+    Run(f);
+}
+
+TEST_F(KeyBindingsScreenTest, PlayersAndDevicesWrap) {
+    long f = PressKeys(OpenKeyBindings(), {KEY_LEFT});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
+        EXPECT_EQ(screen.binding_player, 3);
+        EXPECT_EQ(screen.player.value.text, "4");
+    });
+    f = PressKeys(f, {KEY_RIGHT, KEY_DOWN, KEY_LEFT});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
+        EXPECT_EQ(screen.binding_player, 0);
+        EXPECT_EQ(screen.device.value.text, "CONTROLLER 4");
+    });
+    f = PressKeys(f, {KEY_ENTER});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "KEYBOARD"); });
+    Run(f);
+}
+
+}  // namespace

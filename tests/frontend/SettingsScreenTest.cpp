@@ -1,0 +1,131 @@
+// The settings screen through the real program: each row applied to the
+// window, the frame clock and the audio at once, and written to the
+// settings file when the screen is left.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramTestSupport.h"
+#include "SettingsScreen.h"
+#include "settings.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+
+namespace {
+
+const SettingsScreen& settings_screen(const FrontEnd& front) {
+    return dynamic_cast<const SettingsScreen&>(front.screens[SETTINGS_MENU]);
+}
+
+bool file_has_line(const std::string& line) {
+    return ("\n" + read_file("settings.ini")).find("\n" + line + "\n") != std::string::npos;
+}
+
+class SettingsScreenTest : public ProgramTest {
+protected:
+    // From the title screen to the settings through the main menu.
+    long OpenSettings() { return PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER}); }
+
+    void HoldKey(long frame, int key, int frames) {
+        At(frame, [key] { tc::SetKey(key, true); });
+        At(frame + frames, [key] { tc::SetKey(key, false); });
+    }
+
+    void ExpectScreen(long frame, std::function<void(const SettingsScreen&)> check) {
+        At(frame, [check] { check(settings_screen(Front())); });
+    }
+};
+
+TEST_F(SettingsScreenTest, EveryRowIsAppliedAtOnceAndWrittenOnLeaving) {
+    At(0, [] { tc::SetMonitorSize(1366, 768); });
+    long f = OpenSettings();
+    ExpectScreen(f - 1, [](const SettingsScreen& screen) {
+        EXPECT_EQ(screen.displayMode.value.text, "WINDOWED");
+        EXPECT_EQ(screen.resolution.value.text, "900x600");
+        EXPECT_EQ(screen.fpsLimit.value.text, "60");
+        EXPECT_EQ(screen.volumeValue.text, "15");
+    });
+    // Advanced AI on, then the full-window mode and back.
+    f = PressKeys(f, {KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+    At(f - 1, [] {
+        EXPECT_TRUE(std::get<bool>(ini["Game"]["AdvancedAI"]));
+        EXPECT_EQ(GetScreenWidth(), 1366);
+        EXPECT_EQ(GetScreenHeight(), 768);
+        EXPECT_EQ(RESOLUTION_OPTION, 7);
+    });
+    ExpectScreen(f - 1, [](const SettingsScreen& screen) { EXPECT_EQ(screen.displayMode.value.text, "FULLWINDOWED"); });
+    // The window size row ignores its inputs out of the windowed mode.
+    f = PressKeys(f, {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_LEFT});
+    At(f - 1, [] {
+        EXPECT_EQ(DISPLAY_MODE_OPTION, WINDOWED);
+        EXPECT_EQ(GetScreenWidth(), 900);
+        EXPECT_EQ(RESOLUTION_OPTION, 2);
+    });
+    // A larger window, the lowest frame-rate cap.
+    f = PressKeys(f, {KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT});
+    At(f - 1, [] {
+        EXPECT_EQ(GetScreenWidth(), 1024);
+        EXPECT_EQ(GetScreenHeight(), 768);
+        EXPECT_EQ(std::get<int>(ini["Graphics"]["FPSLimit"]), 15);
+    });
+    ExpectScreen(f - 1, [](const SettingsScreen& screen) {
+        EXPECT_EQ(screen.resolution.value.text, "1024x768");
+        EXPECT_EQ(screen.fpsLimit.value.text, "15");
+    });
+    // The volume up to the top with a held right, then down a step at a
+    // time, shown as the nearest whole percent.
+    f = PressKeys(f, {KEY_DOWN});
+    HoldKey(f, KEY_RIGHT, 20);
+    ExpectScreen(f + 20, [](const SettingsScreen& screen) { EXPECT_EQ(screen.volumeValue.text, "100"); });
+    f += 21;
+    for (const char* shown : {"95", "90", "85", "80"}) {
+        PressKey(f, KEY_LEFT);
+        ExpectScreen(f + 1, [shown](const SettingsScreen& screen) { EXPECT_EQ(screen.volumeValue.text, shown); });
+        f += 2;
+    }
+    At(f, [] { EXPECT_FALSE(file_has_line("AdvancedAI=1")) << "written only on leaving"; });
+    f = PressKeys(f + 1, {KEY_ESCAPE});
+    At(f - 1, [] {
+        EXPECT_EQ(Shell().menu_state, MAIN_MENU);
+        EXPECT_EQ(Shell().menu_option, 2);
+        for (const char* line : {"AdvancedAI=1", "DisplayMode=0", "ScreenWidth=1024", "ScreenHeight=768",
+                                 "FPSLimit=15", "Volume=0.8"}) {
+            EXPECT_TRUE(file_has_line(line)) << line;
+        }
+    });
+    Run(f);
+}
+
+TEST_F(SettingsScreenTest, FullscreenTakesTheMonitorsSizeAndIsKept) {
+    At(0, [] { tc::SetMonitorSize(1280, 720); });
+    long f = PressKeys(OpenSettings(), {KEY_DOWN, KEY_DOWN, KEY_LEFT});
+    At(f - 1, [] {
+        EXPECT_TRUE(IsWindowFullscreen());
+        EXPECT_EQ(GetScreenWidth(), 1280);
+        EXPECT_EQ(GetScreenHeight(), 720);
+    });
+    ExpectScreen(f - 1, [](const SettingsScreen& screen) {
+        EXPECT_EQ(screen.displayMode.value.text, "FULLSCREEN");
+        // Every element follows the window: the hammer stands on this row.
+        EXPECT_EQ(Front().cursor.sprite.dest.y,
+                  Front().cursor.RowPosition(4, 2, 1280, 720).y);
+    });
+    f = PressKeys(f, {KEY_BACKSPACE});
+    At(f - 1, [] { EXPECT_TRUE(file_has_line("DisplayMode=2")); });
+    Run(f);
+}
+
+TEST_F(SettingsScreenTest, SwitchesFlipAndTheReturnRowLeaves) {
+    long f = PressKeys(OpenSettings(), {KEY_DOWN, KEY_ENTER, KEY_ENTER, KEY_ENTER});
+    At(f - 1, [] { EXPECT_TRUE(std::get<bool>(ini["Graphics"]["OldFashioned"])); });
+    f = PressKeys(f, {KEY_UP, KEY_UP, KEY_ENTER});
+    At(f - 1, [] {
+        EXPECT_EQ(Shell().menu_state, MAIN_MENU);
+        EXPECT_TRUE(file_has_line("OldFashioned=1"));
+        EXPECT_TRUE(file_has_line("AdvancedAI=0"));
+    });
+    Run(f);
+}
+
+}  // namespace
