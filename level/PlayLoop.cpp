@@ -1,0 +1,237 @@
+#include "PlayLoop.h"
+
+#include "Morsk.h"
+#include "Osgar.h"
+#include "Player.h"
+
+namespace {
+
+constexpr int kPad = 0;
+// A normal climb covers one floor: six block heights, in one second.
+constexpr float kClimbBlocks = 6;
+constexpr float kClimbSpeedBlocks = 6;
+// A grounded player whose top is within this many block heights of the top
+// of the screen starts a climb.
+constexpr float kNearTopBlocks = 5;
+// The timer turns red once less than this share of a sudden death is left.
+constexpr double kLateShare = 0.3;
+
+bool pause_pressed() {
+    return IsKeyPressed(KEY_ESCAPE) || IsKeyPressed(KEY_BACKSPACE) ||
+           IsGamepadButtonPressed(kPad, GAMEPAD_BUTTON_MIDDLE_RIGHT);
+}
+
+}  // namespace
+
+PlayLoop::PlayLoop(Level& level)
+    : level(level),
+      scrollTarget(kClimbBlocks * level.units.blockSize.y),
+      defaultScrollTarget(scrollTarget),
+      timeLeft(static_cast<float>(level.modifier)),
+      results(level.level) {
+    level.levelMusic.Init();
+    level.bonusMusic.Init();
+    level.altMusic.Init();
+    GameSystem::Start();
+}
+
+void PlayLoop::Run() {
+    settleClock();
+    while (!quit) Frame();
+    if (resultsShown) {
+        const LevelOutcome outcome = Outcome();
+        update_records(outcome, level.scoreP1, level.scoreP2);
+    }
+}
+
+// The frame clock still holds the time the set-up took, and the first frame
+// after it reports that time; two empty black frames absorb it, so that no
+// timer, stopwatch or enemy delay of the level counts it.
+void PlayLoop::settleClock() {
+    for (int frame = 0; frame < 2; ++frame) {
+        BeginDrawing();
+        ClearBackground(BLACK);
+        EndDrawing();
+    }
+}
+
+void PlayLoop::Frame() {
+    if (WindowShouldClose()) {
+        windowClosed = true;
+        quit = true;
+    }
+    BeginDrawing();
+    ClearBackground(BLACK);
+    if (gameState == ENDING) {
+        endingFrame();
+    } else {
+        feedMusic();
+        background().Draw();
+        readPauseKeys();
+        if (gameState == PLAYING) {
+            playStep();
+        } else {
+            pauseStep();
+        }
+    }
+    EndDrawing();
+}
+
+LevelOutcome PlayLoop::Outcome() const {
+    LevelOutcome outcome{level.level, level.modifier, timeLeft, stopwatch, tally_of(*player(0)), {}};
+    if (Player* p2 = player(1)) outcome.p2 = tally_of(*p2);
+    return outcome;
+}
+
+float PlayLoop::blockHeight() const { return level.units.blockSize.y; }
+
+Player* PlayLoop::player(int index) const {
+    GameObject* object = level.playerObjects[index];
+    return object == nullptr ? nullptr : &object->getComponent<Script, Player>();
+}
+
+Canvas& PlayLoop::background() { return level.backgrounds[level.level]; }
+
+MusicSource& PlayLoop::MusicNow() const {
+    if (!musicOn) return level.altMusic;
+    return bonusStage ? level.bonusMusic : level.levelMusic;
+}
+
+// The streams not fed stay where they stopped and go on from there.
+void PlayLoop::feedMusic() {
+    if (IsKeyPressed(KEY_M)) musicOn = !musicOn;
+    MusicNow().Play();
+}
+
+void PlayLoop::readPauseKeys() {
+    if (pause_pressed()) {
+        if (gameState == PAUSED) {
+            gameState = PLAYING;
+        } else {
+            level.pauseSound.Play();
+            gameState = PAUSED;
+        }
+    }
+    if (IsGamepadButtonPressed(kPad, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT) && gameState == PAUSED) gameState = PLAYING;
+}
+
+void PlayLoop::pauseStep() {
+    switch (pauseMenu.Frame()) {
+        case PauseMenu::Choice::CONTINUE:
+            gameState = PLAYING;
+            break;
+        case PauseMenu::Choice::EXIT:
+            gameState = ENDING;
+            break;
+        case PauseMenu::Choice::NONE:
+            break;
+    }
+}
+
+void PlayLoop::playStep() {
+    const float dt = GetFrameTime();
+    if (!bonusStage) {
+        readScrollRequests();
+        if (player(0)->bonusReached || (player(1) != nullptr && player(1)->bonusReached)) enterBonusArea();
+    }
+    if (!climbScroll && (playerNearTop(0) || playerNearTop(1))) climbScroll = true;
+    if (!climbScroll) {
+        GameSystem::Update();
+        checkEnd();
+    } else {
+        climbStep();
+    }
+    debugTeleport();
+    drawTimer(dt);
+    if (!bonusStage) drawLives();
+}
+
+void PlayLoop::readScrollRequests() {
+    for (GameObject* walker : level.largeWalkers) {
+        OsgarBehavior& behaviour = walker->getComponent<Script, OsgarBehavior>();
+        if (behaviour.scrollRequest) {
+            behaviour.scrollRequest = false;
+            climbScroll = true;
+        }
+    }
+}
+
+// The scroll into the bonus area stops with the top of the bonus area's
+// first platform six block heights above the bottom of the level area.
+void PlayLoop::enterBonusArea() {
+    const float referenceY = level.bonusReference->getComponent<Transform2D>().position.y;
+    scrollTarget = (level.units.levelHeight - kClimbBlocks * blockHeight()) - referenceY;
+    bonusStage = true;
+    climbScroll = true;
+    GameSystem::DestroyByTag("Enemy");
+}
+
+// A player out of lives may still stand where it fell; it climbs nothing.
+bool PlayLoop::playerNearTop(int index) const {
+    Player* p = player(index);
+    return p != nullptr && p->lives > 0 && p->grounded &&
+           p->transform->position.y < kNearTopBlocks * blockHeight();
+}
+
+// The step that would carry the scroll past its target is not applied, so
+// a climb never moves the scene further than its target.
+void PlayLoop::climbStep() {
+    const float dy = kClimbSpeedBlocks * blockHeight() * GetFrameTime();
+    scrolled += dy;
+    if (scrolled <= scrollTarget) {
+        GameSystem::Move({0, dy});
+        background().Move({0, dy});
+        if (!bonusStage) {
+            for (GameObject* walker : level.walkers) {
+                if (walker->hasSecondTag("Morsk")) walker->getComponent<Script, MorskBehavior>().Move({0, dy});
+            }
+        }
+    } else {
+        scrollTarget = defaultScrollTarget;
+        scrolled = 0;
+        climbScroll = false;
+    }
+    GameSystem::Render();
+}
+
+void PlayLoop::checkEnd() {
+    Player* p1 = player(0);
+    Player* p2 = player(1);
+    if (p1->lives <= 0 && (p2 == nullptr || p2->lives <= 0)) {
+        // A game over has nothing to scroll: the ending goes straight to
+        // its wait.
+        gameState = ENDING;
+        scrollTarget = 0;
+        scrolled = 1;
+    } else if (p1->goalReached || (p2 != nullptr && p2->goalReached)) {
+        gameState = ENDING;
+        scrollTarget = 20 * blockHeight();
+    }
+}
+
+void PlayLoop::debugTeleport() {
+    if (IsKeyDown(KEY_LEFT_CONTROL) && IsKeyDown(KEY_LEFT_SHIFT) && IsKeyPressed(KEY_R)) {
+        player(0)->transform->position = {600, 70};
+    }
+}
+
+void PlayLoop::drawTimer(float dt) {
+    if (level.modifier > 0) {
+        timeLeft -= dt;
+        if (timeLeft < 0) {
+            timeLeft = 0;
+            gameState = ENDING;
+            return;
+        }
+        const bool late = kLateShare * level.modifier > static_cast<double>(timeLeft);
+        hud.DrawTimer(timeLeft, late ? RED : WHITE);
+    } else if (level.modifier == 0) {
+        stopwatch += dt;
+        hud.DrawTimer(stopwatch, WHITE);
+    }
+}
+
+void PlayLoop::drawLives() {
+    draw_lives(level.lifeIcons, 0, player(0)->lives);
+    if (level.playerCount > 1) draw_lives(level.lifeIcons, 3, player(1)->lives);
+}

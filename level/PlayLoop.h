@@ -1,0 +1,91 @@
+// The frame loop of one laid-out level: music, pause, camera climbs, the
+// bonus area, game over and the goal, the head-up display, then the ending
+// and the results. Its state is plain data for the level and its tests.
+#ifndef KALVORA_LEVEL_PLAYLOOP_H
+#define KALVORA_LEVEL_PLAYLOOP_H
+
+#include "GameState.h"
+#include "Hud.h"
+#include "Level.h"
+#include "PauseMenu.h"
+#include "ResultsScreen.h"
+#include "Score.h"
+
+class Player;
+
+class PlayLoop {
+public:
+    // Starts the three music streams, builds the head-up display, the pause
+    // menu and the results screen, and starts the scene.
+    explicit PlayLoop(Level& level);
+    PlayLoop(const PlayLoop&) = delete;
+    PlayLoop& operator=(const PlayLoop&) = delete;
+
+    // Runs frames until the results are dismissed or the window is closed;
+    // a level whose results were shown updates and saves the records.
+    void Run();
+    // One frame of the loop.
+    void Frame();
+
+    // How the level stands for the points and the records.
+    LevelOutcome Outcome() const;
+    // The one stream a playing or paused frame feeds.
+    MusicSource& MusicNow() const;
+
+    Level& level;
+    GAME_STATE_ENUM gameState = PLAYING;
+    // The window was asked to close during the level.
+    bool windowClosed = false;
+    // Leave the loop after this frame.
+    bool quit = false;
+    // The level's own music, or the alternative track.
+    bool musicOn = true;
+    bool climbScroll = false;
+    bool bonusStage = false;
+    // Pixels the current scroll covers, and covered so far.
+    float scrollTarget;
+    float defaultScrollTarget;
+    float scrolled = 0;
+    // Sudden-death countdown and speed-run stopwatch, in seconds.
+    float timeLeft;
+    float stopwatch = 0;
+    // Seconds of the victory freeze left.
+    float victoryTimer = 6;
+    bool flySoundPending = true;
+    // Seconds of the black wait before the results.
+    float endWaitTime = 0;
+    // A results frame ran: the outcome is final.
+    bool resultsShown = false;
+
+    PauseMenu pauseMenu;
+    Hud hud;
+    ResultsScreen results;
+
+private:
+    float blockHeight() const;
+    Player* player(int index) const;
+    Canvas& background();
+    void settleClock();
+
+    // Playing and paused frames.
+    void feedMusic();
+    void readPauseKeys();
+    void playStep();
+    void pauseStep();
+    void readScrollRequests();
+    void enterBonusArea();
+    bool playerNearTop(int index) const;
+    void climbStep();
+    void checkEnd();
+    void debugTeleport();
+    void drawTimer(float dt);
+    void drawLives();
+
+    // The ending's phases.
+    void endingFrame();
+    void victoryFreeze();
+    void exitScroll();
+    void resultsFrame();
+};
+
+#endif  // KALVORA_LEVEL_PLAYLOOP_H

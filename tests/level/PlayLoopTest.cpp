@@ -1,0 +1,320 @@
+// Whole levels through their real frame loop, driven from the frame hook:
+// camera climbs, the bonus area, pause, the debug key, the timer, and the
+// set-up's time kept off the level's clocks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "Morsk.h"
+#include "Osgar.h"
+#include "play_test_support.h"
+#include "testing.h"
+
+using playtest::FrameScript;
+using playtest::kFirstFrame;
+using playtest::PlayTest;
+
+namespace {
+
+// Float rounding over a whole climb of small steps stays far below this.
+constexpr float kDrift = 0.01f;
+
+float background_y(Level& level) { return level.backgrounds[level.level].dest.y; }
+
+int count_tag(const std::string& tag) {
+    auto found = GameSystem::GameObjects.find(tag);
+    return found == GameSystem::GameObjects.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+// Pixels of `color` in a rectangle of the frame just presented.
+int count_color(Rectangle area, Color color) {
+    Image frame = testing_control::GetLastFrame();
+    const Color* pixels = static_cast<const Color*>(frame.data);
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+            const Color c = pixels[y * frame.width + x];
+            if (c.r == color.r && c.g == color.g && c.b == color.b) ++count;
+        }
+    }
+    UnloadImage(frame);
+    return count;
+}
+
+}  // namespace
+
+class PlayLoopTest : public PlayTest {};
+
+TEST_F(PlayLoopTest, GroundedPlayerNearTheTopClimbsOneFloorInASecond) {
+    PlayLoop& play = StartLoop(1, 0);
+    const float bh = BlockHeight();
+    const float dy = 6 * bh * leveltest::kLevelFrame;
+    MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
+    const float backgroundStart = background_y(*level);
+    const float walkerBase = walker.baseY;
+    Vector2 playerStart{};
+    int climbFrames = 0;
+    FrameScript script;
+    script.At(kFirstFrame, [&] {
+        P(0).grounded = true;
+        P(0).transform->position.y = 4 * bh;
+        playerStart = P(0).transform->position;
+    });
+    script.Watch([&](long frame) {
+        if (play.climbScroll) ++climbFrames;
+        if (frame > kFirstFrame && !play.climbScroll && climbFrames > 0) script.Close();
+    });
+    play.Run();
+
+    // 64 steps of a 64th of a second reach the target exactly; the 65th
+    // would overshoot, is not applied, and ends the climb.
+    EXPECT_EQ(climbFrames, 64);
+    EXPECT_NEAR(background_y(*level) - backgroundStart, 6 * bh, kDrift);
+    EXPECT_LT(background_y(*level) - backgroundStart, 6 * bh + dy / 2);
+    EXPECT_NEAR(walker.baseY - walkerBase, 6 * bh, kDrift);
+    // Nothing ran during the climb: the player hung where it was put.
+    EXPECT_NEAR(P(0).transform->position.y - playerStart.y, 6 * bh, kDrift);
+    EXPECT_EQ(P(0).transform->position.x, playerStart.x);
+    EXPECT_EQ(play.scrolled, 0);
+    EXPECT_EQ(play.scrollTarget, play.defaultScrollTarget);
+}
+
+TEST_F(PlayLoopTest, OnlyAGroundedPlayerWithLivesClimbs) {
+    struct Case {
+        const char* name;
+        bool grounded;
+        int lives;
+        bool climbs;
+    };
+    for (const Case& c : {Case{"grounded with lives", true, 2, true}, Case{"in the air", false, 2, false},
+                          Case{"grounded without lives", true, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        // Player 2 near the top; player 1 stays where the level put it.
+        PlayLoop& play = StartLoop(2, 0);
+        bool climbed = false;
+        FrameScript script;
+        script.Watch([&](long frame) {
+            if (frame >= kFirstFrame) {
+                P(1).lives = c.lives;
+                P(1).grounded = c.grounded;
+                P(1).transform->position.y = 2 * BlockHeight();
+                P(1).rigidBody->velocity = {0, 0};
+            }
+            climbed = climbed || play.climbScroll;
+            if (frame == kFirstFrame + 5) script.Close();
+        });
+        play.Run();
+        EXPECT_EQ(climbed, c.climbs);
+        // Player 2 alone out of lives does not end a two-player level.
+        EXPECT_EQ(play.gameState, PLAYING);
+    }
+}
+
+TEST_F(PlayLoopTest, LargeWalkerLandingOnScreenClimbs) {
+    PlayLoop& play = StartLoop(1, 0);
+    OsgarBehavior& osgar = level->largeWalkers[1]->getComponent<Script, OsgarBehavior>();
+    bool climbing = false;
+    FrameScript script;
+    script.At(kFirstFrame, [&] { osgar.scrollRequest = true; });
+    script.At(kFirstFrame + 1, [&] {
+        climbing = play.climbScroll;
+        script.Close();
+    });
+    play.Run();
+    EXPECT_TRUE(climbing);
+    EXPECT_FALSE(osgar.scrollRequest);
+}
+
+TEST_F(PlayLoopTest, BonusAreaClearsTheEnemiesScrollsToItsPlatformAndSwitchesTheMusic) {
+    PlayLoop& play = StartLoop(1, 0);
+    const float bh = BlockHeight();
+    const float dy = 6 * bh * leveltest::kLevelFrame;
+    Transform2D& reference = level->bonusReference->getComponent<Transform2D>();
+    ASSERT_GT(count_tag("Enemy"), 0);
+    int enemiesAfter = -1;
+    long scrollEnd = -1;
+    float restY = 0;
+    std::vector<MusicSource*> music;
+    FrameScript script;
+    script.At(kFirstFrame, [&] { P(0).bonusReached = true; });
+    script.At(kFirstFrame + 1, [&] {
+        enemiesAfter = count_tag("Enemy");
+        music.push_back(&play.MusicNow());
+    });
+    // The music key works during the scroll as in any playing frame.
+    script.Tap(kFirstFrame + 2, KEY_M);
+    script.At(kFirstFrame + 3, [&] { music.push_back(&play.MusicNow()); });
+    script.Tap(kFirstFrame + 4, KEY_M);
+    script.At(kFirstFrame + 5, [&] { music.push_back(&play.MusicNow()); });
+    script.Watch([&](long frame) {
+        if (frame <= kFirstFrame + 1 || play.climbScroll || scrollEnd >= 0) return;
+        scrollEnd = frame;
+        restY = reference.position.y;
+        script.Close();
+    });
+    play.Run();
+
+    EXPECT_EQ(enemiesAfter, 0);
+    EXPECT_TRUE(play.bonusStage);
+    ASSERT_GT(scrollEnd, 0);
+    const float rest = level->units.levelHeight - 6 * bh;
+    EXPECT_LE(restY, rest + kDrift);
+    EXPECT_GT(restY, rest - dy);
+    EXPECT_EQ(music, (std::vector<MusicSource*>{&level->bonusMusic, &level->altMusic, &level->bonusMusic}));
+}
+
+TEST_F(PlayLoopTest, PauseMenuRowsWrapResumeAndExit) {
+    PlayLoop& play = StartLoop(1, 0, 0);
+    const long k = kFirstFrame;
+    testing_control::ConnectGamepad(0);
+    FrameScript script;
+    script.Tap(k, KEY_ESCAPE);
+    script.Tap(k + 2, KEY_DOWN);
+    script.Tap(k + 4, KEY_UP);
+    script.Tap(k + 6, KEY_ENTER);  // on "CONTINUE"
+    script.Tap(k + 8, KEY_ESCAPE);
+    script.Tap(k + 10, KEY_UP);  // wraps to "EXIT"
+    script.Tap(k + 12, KEY_DOWN);
+    script.Tap(k + 12, KEY_UP);  // the two cancel out
+    script.TapButton(k + 14, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+    script.TapButton(k + 16, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);  // only resumes
+    script.Tap(k + 18, KEY_BACKSPACE);
+    script.TapButton(k + 20, GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    script.Tap(k + 22, KEY_ESCAPE);
+    script.Tap(k + 24, KEY_ENTER);  // on "EXIT"
+    struct Seen {
+        GAME_STATE_ENUM state;
+        int row;
+        Rectangle cursor;
+        float stopwatch;
+    };
+    std::vector<Seen> seen;
+    const Rectangle built = play.pauseMenu.pauseCursor.dest;
+    script.Watch([&](long frame) {
+        if (frame < k) return;
+        seen.push_back({play.gameState, play.pauseMenu.pauseRow, play.pauseMenu.pauseCursor.dest, play.stopwatch});
+        if (frame == k + 25) script.Close();
+    });
+    play.Run();
+    testing_control::DisconnectGamepad(0);
+    ASSERT_EQ(seen.size(), 27u);
+    auto at = [&](long frame) { return seen[frame - k]; };
+
+    struct Expected {
+        long frame;
+        GAME_STATE_ENUM state;
+        int row;
+    };
+    const Expected expected[] = {{k, PLAYING, 0},      {k + 1, PAUSED, 0},   {k + 3, PAUSED, 1},
+                                 {k + 5, PAUSED, 0},   {k + 7, PLAYING, 0},  {k + 9, PAUSED, 0},
+                                 {k + 11, PAUSED, 1},  {k + 13, PAUSED, 1},  {k + 15, PLAYING, 1},
+                                 {k + 17, PLAYING, 1}, {k + 19, PAUSED, 1},  {k + 21, PLAYING, 1},
+                                 {k + 23, PAUSED, 1},  {k + 25, ENDING, 1}};
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.frame - k);
+        EXPECT_EQ(at(e.frame).state, e.state);
+        EXPECT_EQ(at(e.frame).row, e.row);
+    }
+    // The cursor stands where it was built until it first moves; the second
+    // row is 60 pixels below the first in a 600-pixel window.
+    const Vector2 first = play.pauseMenu.continueText.position;
+    EXPECT_EQ(at(k + 1).cursor.y, built.y);
+    EXPECT_EQ(at(k + 1).cursor.x, built.x);
+    EXPECT_EQ(at(k + 3).cursor.x, first.x - 70);
+    EXPECT_EQ(at(k + 3).cursor.y, first.y + 60);
+    EXPECT_EQ(at(k + 5).cursor.y, first.y);
+    // Paused frames stop the clock; the frame that resumes plays at once.
+    EXPECT_EQ(at(k + 4).stopwatch, at(k + 1).stopwatch);
+    EXPECT_GT(at(k + 21).stopwatch, at(k + 20).stopwatch);
+    // "EXIT" leaves the scroll as it stood: the exit scroll covers one floor.
+    EXPECT_EQ(play.scrollTarget, 6 * BlockHeight());
+}
+
+TEST_F(PlayLoopTest, PauseCursorRowsFollowTheWindowHeight) {
+    struct Case {
+        int width;
+        int height;
+        float rowGap;
+    };
+    for (const Case& c : {Case{900, 600, 60}, Case{1920, 1080, 108}}) {
+        SCOPED_TRACE(c.height);
+        SetWindowSize(c.width, c.height);
+        PauseMenu menu;
+        FrameScript script;
+        script.Tap(0, KEY_DOWN);
+        for (int frame = 0; frame < 2; ++frame) {
+            BeginDrawing();
+            menu.Frame();
+            EndDrawing();
+        }
+        EXPECT_EQ(menu.pauseRow, 1);
+        EXPECT_EQ(menu.pauseCursor.dest.y - menu.continueText.position.y, c.rowGap);
+    }
+}
+
+TEST_F(PlayLoopTest, DebugKeyTeleportsPlayerOneEvenDuringAClimb) {
+    PlayLoop& play = StartLoop(1, 0);
+    bool climbing = false;
+    Vector2 after{};
+    FrameScript script;
+    script.At(kFirstFrame, [&] {
+        P(0).grounded = true;
+        P(0).transform->position.y = 4 * BlockHeight();
+        testing_control::SetKey(KEY_LEFT_CONTROL, true);
+        testing_control::SetKey(KEY_LEFT_SHIFT, true);
+    });
+    script.Tap(kFirstFrame + 3, KEY_R);
+    script.At(kFirstFrame + 4, [&] {
+        climbing = play.climbScroll;
+        after = P(0).transform->position;
+        testing_control::SetKey(KEY_LEFT_CONTROL, false);
+        testing_control::SetKey(KEY_LEFT_SHIFT, false);
+        script.Close();
+    });
+    play.Run();
+    EXPECT_TRUE(climbing);
+    EXPECT_EQ(after, (Vector2{600, 70}));
+}
+
+TEST_F(PlayLoopTest, SuddenDeathTimerTurnsRedUnderThreeTenthsOfItsTime) {
+    struct Case {
+        float timeLeft;
+        bool red;
+    };
+    for (const Case& c : {Case{18.5f, false}, Case{17.9f, true}}) {
+        SCOPED_TRACE(c.timeLeft);
+        PlayLoop& play = StartLoop(1, 0, 60);
+        int redPixels = -1;
+        std::string shown;
+        FrameScript script;
+        script.At(kFirstFrame, [&] { play.timeLeft = c.timeLeft; });
+        script.At(kFirstFrame + 1, [&] {
+            const UIText& text = play.hud.timerText;
+            redPixels = count_color({text.position.x, text.position.y, text.measured.x, text.measured.y}, RED);
+            shown = text.text;
+            script.Close();
+        });
+        play.Run();
+        EXPECT_EQ(redPixels > 0, c.red);
+        EXPECT_EQ(shown, c.red ? "00:17" : "00:18");
+    }
+}
+
+// The frame clock counts the set-up against the first frames after it; a
+// slow set-up must cost the level's clocks nothing.
+TEST_F(PlayLoopTest, SetUpTimeCountsOnNoClock) {
+    SetFrameTime(0);  // real timing
+    PlayLoop& play = StartLoop(1, 0, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
+    FrameScript script;
+    script.Watch([&](long frame) {
+        if (frame == kFirstFrame + 3) script.Close();
+    });
+    play.Run();
+    EXPECT_LT(play.stopwatch, 0.5f);
+    EXPECT_LT(walker.startTimer, 0.5f);
+    EXPECT_GT(play.stopwatch, 0);
+}
