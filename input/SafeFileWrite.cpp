@@ -1,15 +1,94 @@
 #include "SafeFileWrite.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <random>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Forces the file's (or folder's) data onto the disk.
-bool sync_to_disk(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+constexpr int MAX_LINKS = 40;              // as many as the system follows in a path
+constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
+
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// The file a path names once every symbolic link at its end is followed, so
+// that a save through a link replaces the link's target and keeps the link.
+// A path that does not exist yet names itself.
+bool follow_links(const std::string& path, std::string& target) {
+    target = path;
+    for (int hop = 0; hop < MAX_LINKS; ++hop) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0) {
+            return errno == ENOENT;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            return true;
+        }
+        std::vector<char> link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : PATH_MAX) + 1);
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+            return false;
+        }
+        const std::string next(link.data(), static_cast<std::size_t>(length));
+        target = next.front() == '/' || folder_of(target) == "." ? next : folder_of(target) + next;
+    }
+    return false;
+}
+
+// The mode of the file being replaced, or none when there is no file yet.
+// False when it must be left as it is: not a plain file, or a file whose own
+// permissions say it is not to be written.
+bool existing_mode(const std::string& target, std::optional<mode_t>& mode) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    mode = status.st_mode & 07777;
+    const bool writable = (*mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(target.c_str(), W_OK) == 0;
+    return S_ISREG(status.st_mode) && writable;
+}
+
+// A new file beside the target with a name no one else has, created only if
+// nothing stands there yet, a link included.
+int create_temporary(const std::string& target, mode_t mode, std::string& temporary) {
+    std::random_device source;
+    for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
+        temporary = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(source());
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Writes through the descriptor's own file: reopening it by its name could
+// land on whatever someone put there meanwhile.
+bool write_through(int fd, const std::function<void(std::ofstream&)>& writeContent) {
+    std::ofstream file("/proc/self/fd/" + std::to_string(fd), std::ios::out | std::ios::trunc);
+    if (!file.is_open()) {
+        return false;
+    }
+    writeContent(file);
+    file.flush();
+    const bool written = file.good();
+    file.close();
+    return written && !file.fail();
+}
+
+// Forces a folder's entries onto the disk, so that a rename survives a
+// power cut.
+bool sync_folder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -18,30 +97,27 @@ bool sync_to_disk(const std::string& path) {
     return synced;
 }
 
-std::string folder_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 bool replace_file(const std::string& path, const std::function<void(std::ofstream&)>& writeContent) {
-    const std::string temporary = path + ".tmp";
-    std::ofstream file(temporary, std::ios::out | std::ios::trunc);
-    if (!file.is_open()) {
+    std::string target;
+    std::optional<mode_t> mode;
+    if (!follow_links(path, target) || !existing_mode(target, mode)) {
         return false;
     }
-    writeContent(file);
-    file.flush();
-    bool replaced = file.good();
-    file.close();
-    replaced = replaced && !file.fail() && sync_to_disk(temporary) &&
-               std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!replaced) {
-        std::remove(temporary.c_str());
+    std::string temporary;
+    // A new file gets the usual mode less the umask; a replaced one keeps its
+    // own exactly.
+    const int fd = create_temporary(target, mode.value_or(0666), temporary);
+    if (fd < 0) {
         return false;
     }
-    // Makes the rename itself survive a power cut.
-    sync_to_disk(folder_of(path));
-    return true;
+    const bool replaced =
+        (!mode || ::fchmod(fd, *mode) == 0) && write_through(fd, writeContent) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!replaced || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return sync_folder(folder_of(target));
 }

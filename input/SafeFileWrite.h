@@ -7,9 +7,12 @@
 #include <functional>
 #include <string>
 
-// Writes the content to a temporary file beside `path` (text mode), flushes
-// it to disk and renames it over `path`. On any failure `path` is left as it
-// was and false is returned.
+// Writes the content to a new temporary file of its own beside `path` (text
+// mode), flushes it to disk and renames it over `path`. A `path` that is a
+// symbolic link is saved through to its target; the file keeps its mode. A
+// file whose permissions forbid writing, or that is not a plain file, is left
+// as it is. On any failure `path` is left as it was and false is returned;
+// false also when the folder could not be flushed after the rename.
 bool replace_file(const std::string& path, const std::function<void(std::ofstream&)>& writeContent);
 
 #endif  // KALVORA_INPUT_SAFEFILEWRITE_H

@@ -1,5 +1,6 @@
 #include "InputTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,15 @@ void write_file(const std::string& name, const std::string& content) {
 
 bool file_exists(const std::string& name) {
     return std::filesystem::exists(name);
+}
+
+std::vector<std::string> folder_files() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void reset_settings() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A fresh folder under the system's temporary folder. The working directory
 // moves into it for the object's lifetime; then it returns and the folder goes.
@@ -25,6 +26,8 @@ private:
 std::string read_file(const std::string& name);
 void write_file(const std::string& name, const std::string& content);
 bool file_exists(const std::string& name);
+// The names in the working directory, sorted.
+std::vector<std::string> folder_files();
 
 // Every setting back to the int 0, as if the store had never been filled.
 void reset_settings();

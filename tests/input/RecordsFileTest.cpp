@@ -117,7 +117,7 @@ TEST_F(RecordsFile, EmptyRecordsAreWrittenLineForLine) {
                     "P2_TOTAL_PTS=0\nP2_TOTAL_SEC=0\nP2_HAS_PASSED=0\n";
     }
     EXPECT_EQ(read_file("kalvora.sav"), expected);
-    EXPECT_FALSE(file_exists("kalvora.sav.tmp"));
+    EXPECT_EQ(folder_files(), std::vector<std::string>{"kalvora.sav"}) << "no temporary file is left";
 }
 
 TEST_F(RecordsFile, BackupHoldsTheSameTextAsTheRecordsFile) {

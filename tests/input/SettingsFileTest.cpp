@@ -32,7 +32,7 @@ TEST_F(SettingsFile, DefaultsAreWrittenLineForLine) {
     save_config();
 
     EXPECT_EQ(read_file("settings.ini"), DEFAULT_SETTINGS_TEXT);
-    EXPECT_FALSE(file_exists("settings.ini.tmp"));
+    EXPECT_EQ(folder_files(), std::vector<std::string>{"settings.ini"}) << "no temporary file is left";
 }
 
 TEST_F(SettingsFile, RewriteKeepsOnlyTheKnownLines) {
