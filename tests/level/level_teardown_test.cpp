@@ -20,7 +20,8 @@
 #define KALVORA_HEAP_FROM_ASAN 1
 #endif
 #ifdef KALVORA_HEAP_FROM_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (not every compiler ships its header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using leveltest::LevelTest;
