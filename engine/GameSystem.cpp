@@ -83,7 +83,11 @@ void GameSystem::DestroyByTag(std::string tag) {
 void GameSystem::ReleaseRecords() {
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [](const std::unique_ptr<GameObject>& record) {
-                                     return !isRegistered(*record);
+                                     if (isRegistered(*record)) return false;
+                                     // A clone pushed out of the registry by a
+                                     // namesake still holds its parts.
+                                     record->Destroy();
+                                     return true;
                                  }),
                   records.end());
 }

@@ -172,7 +172,8 @@ TEST_F(GameSystemTest, DestroyUnregistersAndKeepsTheRecordReadable) {
 
 // Between levels the records of destroyed clones are freed; clones still in
 // the scene keep theirs, readable and working.
-TEST_F(GameSystemTest, ReleaseRecordsFreesOnlyTheDestroyedClones) {
+TEST_F(GameSystemTest, ReleaseRecordsFreesTheClonesOutOfTheScene) {
+    GameSystem::ReleaseRecords();  // whatever earlier tests left
     const std::size_t before = GameSystem::RecordCount();
     GameObject& prefab = Prefab("Kept", "Stay");
     prefab.addComponent<Script, Probe>();
@@ -188,6 +189,14 @@ TEST_F(GameSystemTest, ReleaseRecordsFreesOnlyTheDestroyedClones) {
     GameSystem::Update();
     EXPECT_EQ((kept.getComponent<Script, Probe>().updates), 1);
 
+    // A clone displaced from the registry by one of the same tag and name
+    // was never destroyed: its parts go with its record.
+    GameObjectOptions twin;
+    twin.name = "Twin";
+    GameObject* displaced = GameSystem::Instantiate(prefab, twin);
+    GameSystem::Instantiate(prefab, twin);
+    ASSERT_FALSE(IsRegistered(*displaced));
+    ASSERT_FALSE(displaced->scripts.empty());
     GameSystem::DestroyAll();
     GameSystem::ReleaseRecords();
     EXPECT_EQ(GameSystem::RecordCount(), 0u);
