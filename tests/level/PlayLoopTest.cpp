@@ -14,6 +14,7 @@
 
 using playtest::FrameScript;
 using playtest::kFirstFrame;
+using playtest::count_color;
 using playtest::PlayTest;
 
 namespace {
@@ -26,21 +27,6 @@ float background_y(Level& level) { return level.backgrounds[level.level].dest.y;
 int count_tag(const std::string& tag) {
     auto found = GameSystem::GameObjects.find(tag);
     return found == GameSystem::GameObjects.end() ? 0 : static_cast<int>(found->second.size());
-}
-
-// Pixels of `color` in a rectangle of the frame just presented.
-int count_color(Rectangle area, Color color) {
-    Image frame = testing_control::GetLastFrame();
-    const Color* pixels = static_cast<const Color*>(frame.data);
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color c = pixels[y * frame.width + x];
-            if (c.r == color.r && c.g == color.g && c.b == color.b) ++count;
-        }
-    }
-    UnloadImage(frame);
-    return count;
 }
 
 }  // namespace

@@ -41,6 +41,20 @@ void FrameScript::run() {
     }
 }
 
+int count_color(Rectangle area, Color color) {
+    Image frame = testing_control::GetLastFrame();
+    const Color* pixels = static_cast<const Color*>(frame.data);
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+            const Color c = pixels[y * frame.width + x];
+            if (c.r == color.r && c.g == color.g && c.b == color.b) ++count;
+        }
+    }
+    UnloadImage(frame);
+    return count;
+}
+
 // The scratch folder sees the repository's assets through a link.
 PlayTest::PlayTest() : root(std::filesystem::current_path()) {
     std::filesystem::create_directory_symlink(root / "Assets", "Assets");

@@ -55,6 +55,9 @@ private:
     std::vector<std::function<void(long)>> watchers;
 };
 
+// Pixels of `color` (alpha aside) in a rectangle of the frame just presented.
+int count_color(Rectangle area, Color color);
+
 // The loop's first frame, after the two frames that settle the clock.
 constexpr long kFirstFrame = 2;
 

@@ -1,0 +1,255 @@
+// The end of whole levels through the real loop: the victory freeze, the
+// exit scroll and the black wait measured in frames, the results screen,
+// and the records file each ending leaves on disk.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <functional>
+#include <string>
+
+#include "Game.h"
+#include "play_test_support.h"
+#include "settings.h"
+#include "testing.h"
+
+extern char** environ;
+
+using playtest::count_color;
+using playtest::FrameScript;
+using playtest::kFirstFrame;
+using playtest::PlayTest;
+
+namespace {
+
+// The ending runs at an eighth of a second a frame: exact in binary, and
+// short enough for its seconds to pass quickly.
+constexpr float kEndingFrame = 0.125f;
+
+struct Records {
+    int p1Points, p1Seconds, p1Passed, p2Points, p2Seconds, p2Passed;
+    bool operator==(const Records& o) const {
+        return p1Points == o.p1Points && p1Seconds == o.p1Seconds && p1Passed == o.p1Passed &&
+               p2Points == o.p2Points && p2Seconds == o.p2Seconds && p2Passed == o.p2Passed;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Records& r) {
+    return out << "{" << r.p1Points << ", " << r.p1Seconds << ", " << r.p1Passed << ", " << r.p2Points << ", "
+               << r.p2Seconds << ", " << r.p2Passed << "}";
+}
+
+// The records of `level` as the records file on disk holds them.
+Records records_on_disk(int level) {
+    fill_records(0);
+    init_sav();
+    return {P1_TOTAL_PTS[level], P1_TOTAL_SEC[level], P1_HAS_PASSED[level],
+            P2_TOTAL_PTS[level], P2_TOTAL_SEC[level], P2_HAS_PASSED[level]};
+}
+
+// What one ending showed, frame by frame.
+struct EndingSeen {
+    int freezeFrames = 0;
+    int scrollFrames = 0;
+    int waitFrames = 0;
+    int resultsFrames = 0;
+    // How far the exit scroll slid the background down.
+    float backgroundMoved = 0;
+    bool waitWasBlack = true;
+    bool flySoundPlayed = false;
+    std::string verdictP1;
+    std::string verdictP2;
+    std::string scoreP1;
+};
+
+}  // namespace
+
+class EndingTest : public PlayTest {
+protected:
+    // Runs the started loop: `trigger` ends the level from the first frame's
+    // hook; the results are dismissed with a key as soon as they show.
+    EndingSeen RunEnding(const std::function<void()>& trigger) {
+        PlayLoop& play = *loop;
+        EndingSeen seen;
+        FrameScript script;
+        script.At(kFirstFrame, [&] {
+            trigger();
+            testing_control::SetFixedFrameTime(kEndingFrame);
+        });
+        Canvas& background = level->backgrounds[level->level];
+        const float backgroundStart = background.dest.y;
+        float victoryTimer = play.victoryTimer, scrolled = play.scrolled, endWaitTime = play.endWaitTime;
+        script.Watch([&](long frame) {
+            // The frame that ends the level may set the scroll; the ending's
+            // own frames follow it.
+            if (play.victoryTimer < victoryTimer) ++seen.freezeFrames;
+            if (play.scrolled > scrolled && frame > kFirstFrame + 1) ++seen.scrollFrames;
+            if (play.endWaitTime > endWaitTime) {
+                ++seen.waitFrames;
+                seen.waitWasBlack = seen.waitWasBlack && count_color({0, 0, 900, 600}, BLACK) == 900 * 600;
+            }
+            if (play.resultsShown && seen.resultsFrames++ == 0) script.Tap(frame + 1, KEY_ENTER);
+            victoryTimer = play.victoryTimer;
+            scrolled = play.scrolled;
+            endWaitTime = play.endWaitTime;
+        });
+        play.Run();
+        seen.backgroundMoved = background.dest.y - backgroundStart;
+        seen.flySoundPlayed = !play.flySoundPending;
+        seen.verdictP1 = play.results.p1Column.verdict.text;
+        seen.verdictP2 = play.results.p2Column.verdict.text;
+        seen.scoreP1 = play.results.p1Column.scoreText.text;
+        return seen;
+    }
+};
+
+TEST_F(EndingTest, PlayerOneCatchFreezesScrollsWaitsAndWins) {
+    StartLoop(1, 0);
+    const EndingSeen seen = RunEnding([&] {
+        P(0).goalReached = true;
+        P(0).fruitCount = 2;
+        P(0).blockCount = 30;
+        P(0).flissHitCount = 1;
+    });
+    // 6 s of freeze and 3 s of wait at 0.125 s a frame; 20 block heights at
+    // 0.75 a frame need 27 steps, the last one overshooting.
+    EXPECT_EQ(seen.freezeFrames, 48);
+    EXPECT_EQ(seen.scrollFrames, 27);
+    EXPECT_GE(seen.backgroundMoved, 20 * BlockHeight());
+    EXPECT_EQ(seen.waitFrames, 24);
+    EXPECT_TRUE(seen.waitWasBlack);
+    EXPECT_TRUE(seen.flySoundPlayed);
+    EXPECT_EQ(seen.verdictP1, "WON!");
+    EXPECT_EQ(seen.scoreP1, "003890");
+    EXPECT_EQ(records_on_disk(0), (Records{3890, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(EndingTest, GameOverWaitsThreeSecondsOfBlackAndLoses) {
+    StartLoop(1, 0);
+    const EndingSeen seen = RunEnding([&] {
+        P(0).lives = 0;
+        P(0).blockCount = 4;
+    });
+    EXPECT_EQ(seen.freezeFrames, 0);
+    EXPECT_EQ(seen.scrollFrames, 0);
+    EXPECT_FALSE(seen.flySoundPlayed);
+    EXPECT_EQ(seen.waitFrames, 24);
+    EXPECT_TRUE(seen.waitWasBlack);
+    EXPECT_EQ(seen.verdictP1, "LOOSE!");
+    EXPECT_EQ(records_on_disk(0), (Records{40, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(EndingTest, TwoPlayersOutOfLivesEndTheLevel) {
+    StartLoop(2, 0);
+    const EndingSeen seen = RunEnding([&] {
+        P(0).lives = 0;
+        P(1).lives = 0;
+    });
+    EXPECT_EQ(seen.scrollFrames, 0);
+    EXPECT_EQ(seen.verdictP1, "LOOSE!");
+    EXPECT_EQ(seen.verdictP2, "LOOSE!");
+}
+
+TEST_F(EndingTest, PlayerTwoCatchWinsForPlayerTwoOnly) {
+    StartLoop(2, 1);
+    const EndingSeen seen = RunEnding([&] {
+        P(1).goalReached = true;
+        P(0).fruitCount = 1;
+        P(0).blockCount = 10;
+    });
+    EXPECT_EQ(seen.freezeFrames, 0);
+    EXPECT_EQ(seen.scrollFrames, 27);
+    EXPECT_EQ(seen.verdictP1, "LOOSE!");
+    EXPECT_EQ(seen.verdictP2, "WON!");
+    EXPECT_EQ(seen.scoreP1, "000700");
+    EXPECT_EQ(records_on_disk(1), (Records{700, 0, 0, 7000, 0, 2}));
+}
+
+TEST_F(EndingTest, SuddenDeathRunningOutEndsTheLevelLost) {
+    PlayLoop& play = StartLoop(1, 0, 100);
+    const EndingSeen seen = RunEnding([&] {
+        play.timeLeft = 0.01f;
+        P(0).fruitCount = 1;
+    });
+    EXPECT_EQ(play.timeLeft, 0);
+    // A time-out leaves one floor to scroll, and its last step overshoots.
+    const float step = 6 * BlockHeight() * kEndingFrame;
+    EXPECT_GT(seen.backgroundMoved, 6 * BlockHeight() - step / 2);
+    EXPECT_LT(seen.backgroundMoved, 6 * BlockHeight() + step * 1.5f);
+    EXPECT_EQ(seen.verdictP1, "LOOSE!");
+    EXPECT_EQ(records_on_disk(0), (Records{300, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(EndingTest, SpeedRunWinStoresItsWholeSeconds) {
+    PlayLoop& play = StartLoop(1, 0, 0);
+    RunEnding([&] {
+        play.stopwatch = 83.8f;
+        P(0).goalReached = true;
+    });
+    EXPECT_EQ(records_on_disk(0), (Records{3000, 83, 1, 0, 0, 0}));
+}
+
+// Closing the window once the results show keeps the final outcome;
+// closing it before leaves the records file as it was.
+TEST_F(EndingTest, WindowClosedOnceResultsShowStillSavesTheRecords) {
+    struct Case {
+        const char* name;
+        bool atResults;
+        bool saved;
+    };
+    for (const Case& c : {Case{"during the wait", false, false}, Case{"at the results", true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::remove("kalvora.sav");
+        PlayLoop& play = StartLoop(1, 0);
+        FrameScript script;
+        script.At(kFirstFrame, [&] {
+            P(0).lives = 0;
+            P(0).blockCount = 7;
+            testing_control::SetFixedFrameTime(kEndingFrame);
+        });
+        script.Watch([&](long) {
+            const bool closeNow = c.atResults ? play.resultsShown : play.endWaitTime > 1;
+            if (closeNow) script.Close();
+        });
+        play.Run();
+        EXPECT_TRUE(play.windowClosed);
+        EXPECT_EQ(file_exists("kalvora.sav"), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(records_on_disk(0).p1Points, 70);
+        }
+    }
+}
+
+TEST_F(EndingTest, GameLeavesTheUiListAsItFoundIt) {
+    const std::size_t before = UISystem::UIObjects.size();
+    std::size_t during = 0;
+    FrameScript script;
+    script.At(kFirstFrame, [&] {
+        during = UISystem::UIObjects.size();
+        for (auto& entry : GameSystem::GameObjects["Player"]) entry.second->getComponent<Script, Player>().lives = 0;
+        testing_control::SetFixedFrameTime(kEndingFrame);
+    });
+    // Keys do nothing before the results; the first one after dismisses them.
+    for (long frame = kFirstFrame + 2; frame < kFirstFrame + 80; frame += 2) script.Tap(frame, KEY_ENTER);
+    fill_records(0);
+    Game(1, 0, -1);
+    EXPECT_GT(during, before);
+    EXPECT_EQ(UISystem::UIObjects.size(), before);
+    EXPECT_TRUE(file_exists("kalvora.sav"));
+}
+
+TEST_F(EndingTest, WindowClosedMidLevelEndsTheProcessAndSavesNothing) {
+    fill_records(9);
+    save_sav();
+    const std::string before = read_file("kalvora.sav");
+    char program[] = CLOSE_MID_LEVEL;
+    char* argv[] = {program, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program, nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file("kalvora.sav"), before);
+}
