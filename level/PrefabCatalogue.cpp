@@ -14,11 +14,12 @@ PrefabCatalogue::PrefabCatalogue(LevelUnits& units, int level) : units(units) {
 PrefabCatalogue::~PrefabCatalogue() { Release(); }
 
 void PrefabCatalogue::Release() {
+    if (released) return;
+    released = true;
     for (auto& prefab : prefabs) {
         for (auto& entry : prefab->components) entry.second->Unload();
         prefab->Destroy();
     }
-    prefabs.clear();
 }
 
 GameObject& PrefabCatalogue::make(const char* name, const char* tag,

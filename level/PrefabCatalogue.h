@@ -25,8 +25,9 @@ public:
     // Every prefab, in construction order.
     const std::vector<std::unique_ptr<GameObject>>& all() const { return prefabs; }
     // Releases each prefab's textures and sounds (its clones share them, so
-    // this happens once, here) and destroys the prefabs. Runs once; later
-    // calls do nothing.
+    // this happens once, here) and destroys the prefabs' parts; their
+    // records stay readable until the catalogue itself ends, as links from
+    // clones may still name them. Runs once; later calls do nothing.
     void Release();
 
     GameObject* baseFloor;
@@ -73,6 +74,7 @@ public:
 private:
     std::vector<std::unique_ptr<GameObject>> prefabs;
     LevelUnits& units;
+    bool released = false;
 
     GameObject& make(const char* name, const char* tag,
                      std::unordered_set<std::string> secondTags = {},
