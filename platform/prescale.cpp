@@ -6,6 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 namespace {
 
@@ -45,6 +49,58 @@ using Sizes = std::vector<Picture>;
 using TexturePictures = std::unordered_map<Region, Sizes, RegionHash>;
 
 std::unordered_map<SDL_Texture *, TexturePictures> pictures;
+
+// Bytes 0 and 2 of `pixel` (blue and red; shifted, green) times `factor`,
+// each divided by 255 and rounded down, side by side in one word:
+// x / 255 == (x + 1 + (x >> 8)) >> 8 for every product of two bytes, and
+// no lane carries into the next.
+Uint32 ScaleRedBlue(Uint32 pixel, Uint32 factor) {
+    const Uint32 products = (pixel & 0x00FF00FF) * factor;
+    return ((products + 0x00010001 + ((products >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+}
+
+// The texel premultiplied by its alpha over what is there times the rest,
+// each product divided by 255 and rounded down: SDL's own arithmetic,
+// exact for clear and opaque texels too.
+Uint32 BlendTexel(Uint32 texel, Uint32 under) {
+    const Uint32 alpha = texel >> 24;
+    return ScaleRedBlue(texel, alpha) + ScaleRedBlue(under, 255 - alpha) +
+           (ScaleRedBlue((texel >> 8) & 0xFF, alpha) << 8) + (ScaleRedBlue((under >> 8) & 0xFF, 255 - alpha) << 8);
+}
+
+#if defined(__SSE2__)
+// The same for four texels at once, a channel to a 16-bit lane.
+__m128i DivideBy255(__m128i products) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, one), _mm_srli_epi16(products, 8)), 8);
+}
+
+__m128i BlendHalf(__m128i texels, __m128i under) {
+    __m128i alpha = _mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3));
+    alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(DivideBy255(_mm_mullo_epi16(texels, alpha)), DivideBy255(_mm_mullo_epi16(under, rest)));
+}
+
+__m128i BlendFour(__m128i texels, __m128i under) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = BlendHalf(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
+    const __m128i high = BlendHalf(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
+    return _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(0x00FFFFFF));
+}
+#endif
+
+void BlendRow(const Uint32 *from, Uint32 *to, int width) {
+    int column = 0;
+#if defined(__SSE2__)
+    for (; column + 4 <= width; column += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + column));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + column));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + column), BlendFour(texels, under));
+    }
+#endif
+    for (; column < width; ++column) to[column] = BlendTexel(from[column], to[column]);
+}
 
 void Mirror(SDL_Surface *picture, bool flipX, bool flipY) {
     auto *pixels = static_cast<Uint8 *>(picture->pixels);
@@ -87,6 +143,15 @@ Picture MakePicture(SDL_Texture *texture, const Region &region, int width, int h
 }
 
 }  // namespace
+
+void BlendPicture(const SDL_Surface *picture, SDL_Surface *canvas, int x, int y) {
+    for (int row = 0; row < picture->h; ++row) {
+        const auto *from = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(picture->pixels) +
+                                                            row * picture->pitch);
+        auto *to = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(canvas->pixels) + (y + row) * canvas->pitch) + x;
+        BlendRow(from, to, picture->w);
+    }
+}
 
 SDL_Surface *PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
                               bool flipY) {

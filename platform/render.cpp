@@ -131,12 +131,18 @@ bool Inside(const SDL_Rect &dest) {
 // A scaled copy made 1:1 from a picture scaled ahead of time. SDL blends a
 // scaled sprite that lies wholly inside the canvas with its scaling blitter
 // and everything else (mirrored, or cut by an edge) 1:1 from a scaled
-// temporary: each case is copied with the same blitter, so the pixels match.
+// temporary: each case is copied with the same arithmetic, so the pixels
+// match. The commonest case, untinted and inside, has a blitter of its own.
 bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, bool mirrored) {
     SDL_Surface *picture =
         PrescaledPicture(draw.texture, draw.source, dest.w, dest.h, draw.flipX, draw.flipY);
     if (picture == nullptr) return false;
     FlushCanvas();
+    const bool untinted = draw.tint.r == 255 && draw.tint.g == 255 && draw.tint.b == 255 && draw.tint.a == 255;
+    if (!mirrored && untinted && Inside(dest)) {
+        BlendPicture(picture, canvas.surface, dest.x, dest.y);
+        return true;
+    }
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceColorMod(picture, draw.tint.r, draw.tint.g, draw.tint.b);
     SDL_SetSurfaceAlphaMod(picture, draw.tint.a);

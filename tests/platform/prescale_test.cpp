@@ -133,3 +133,44 @@ TEST_F(PrescaleTest, APictureMovingAcrossTheEdgeOrChangingSizeStaysExact) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every alpha over many shades: the picture's own blitter must round as
+// the renderer's scaling copy does, to the last bit.
+TEST(PrescaleBlendTest, EveryAlphaOverManyShadesMatchesTheScaledCopy) {
+    InitWindow(520, 260, "blend");
+    testing_control::SetFixedFrameTime(platform_test::kFrameSeconds);
+    platform_test::TempDir dir;
+    std::vector<unsigned char> shades;
+    std::vector<unsigned char> alphas;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            shades.insert(shades.end(), {static_cast<unsigned char>(x), static_cast<unsigned char>(y * 7),
+                                         static_cast<unsigned char>(x ^ y), 255});
+            alphas.insert(alphas.end(), {static_cast<unsigned char>(y), static_cast<unsigned char>(255 - y),
+                                         static_cast<unsigned char>(x * y), static_cast<unsigned char>(x)});
+        }
+    }
+    platform_test::WritePng(dir.File("shades.png"), 256, 256, 4, shades);
+    platform_test::WritePng(dir.File("alphas.png"), 256, 256, 4, alphas);
+    const Texture2D under = LoadTexture(dir.File("shades.png").c_str());
+    const Texture2D over = LoadTexture(dir.File("alphas.png").c_str());
+    const auto scene = [&] {
+        DrawTexturePro(under, {0, 0, 256, 256}, {0, 0, 256, 256}, {0, 0}, 0, WHITE);
+        DrawTexturePro(under, {0, 0, 256, 256}, {256, 0, 256, 256}, {0, 0}, 0, WHITE);
+        DrawTexturePro(over, {0, 0, 256, 256}, {0, 0, 512, 256}, {0, 0}, 0, WHITE);
+    };
+    testing_control::UsePrescaledSprites(false);
+    Image direct = DrawnFrame(scene);
+    testing_control::UsePrescaledSprites(true);
+    Image prescaled = DrawnFrame(scene);
+    EXPECT_EQ(std::memcmp(direct.data, prescaled.data, static_cast<size_t>(520) * 260 * 4), 0);
+    UnloadImage(prescaled);
+    UnloadImage(direct);
+    UnloadTexture(over);
+    UnloadTexture(under);
+    testing_control::ShutdownWindow();
+}
+
+}  // namespace
