@@ -392,35 +392,51 @@ TEST_F(LayoutTest, CloneNamesContinueIntoTheNextLevel) {
     EXPECT_EQ(GameSystem::nGameObjects.at("Grass Block"), blocks + 37);
 }
 
-// Real frames: player 1 stands on floor 2 under a block of floor 3's top row
-// with nothing between them and jumps into it.
-TEST_F(LayoutTest, BreakingALinkedBlockLowersItsRowCounter) {
+// Real frames: player 1 stands on a floor's top row under a block of the
+// next floor's top row, with nothing between them, and jumps into it. Only
+// the first mountain links blocks to their row's counter, and only on floors
+// 3, 5 and 7.
+TEST_F(LayoutTest, BreakingABlockLowersOnlyALinkedRowsCounter) {
     Controller_0.type = Controller::KEYBOARD;
     Controller_0.keyboardBinds[Controller::JUMP] = KEY_SPACE;
-    LayOutLevel(1, 0);
-    const LevelUnits& u = level->units;
-    GameObject& kito = *level->playerObjects[0];
-    const float centre = Column(12) + u.blockSize.x / 2 - u.playerViewSize.x / 2;
-    kito.getComponent<Transform2D>().position = {centre, FloorTop(2) - u.playerViewSize.y};
-    GameObject* target = CloneAt(level->prefabs.dirtBlock, {Column(12), FloorTop(3)});
-    ASSERT_NE(target, nullptr);
-    GameSystem::Start();
-    Frame();
-    Player& player = kito.getComponent<Script, Player>();
-    ASSERT_TRUE(player.grounded);
-    ASSERT_EQ(player.floorNumber, 2);
+    struct Case {
+        int level, floor, column;
+        std::vector<int> counters;  // after the break, floors 3 to 9
+    };
+    const Case cases[] = {
+        {0, 2, 12, {21, 0, 22, 0, 20, 0, 0}},
+        {0, 3, 7, {22, 0, 22, 0, 20, 0, 0}},
+        {1, 3, 9, {14, 20, 0, 20, 0, 10, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", floor " + std::to_string(c.floor));
+        LayOutLevel(1, c.level);
+        const LevelUnits& u = level->units;
+        GameObject& kito = *level->playerObjects[0];
+        const float x = Column(c.column) + u.blockSize.x / 2 - u.playerViewSize.x / 2;
+        // A little above the floor: a box that starts out touching it may
+        // already overlap it by a rounding error, and overlaps report nothing.
+        kito.getComponent<Transform2D>().position = {x, FloorTop(c.floor) - u.playerViewSize.y - 2};
+        GameObject* target = CloneAt(level->prefabs.dirtBlock, {Column(c.column), FloorTop(c.floor + 1)});
+        ASSERT_NE(target, nullptr);
+        GameSystem::Start();
+        Player& player = kito.getComponent<Script, Player>();
+        for (int frame = 0; frame < 30 && !player.grounded; ++frame) Frame();
+        ASSERT_TRUE(player.grounded);
+        ASSERT_EQ(player.floorNumber, c.floor);
 
-    testing_control::SetKey(KEY_SPACE, true);
-    for (int frame = 0; frame < 40 && level->rowCounters[3] == 22; ++frame) Frame();
-    testing_control::SetKey(KEY_SPACE, false);
-    Frame();
-    EXPECT_EQ(level->rowCounters[3], 21);
-    EXPECT_EQ(player.blockCount, 1);
-    EXPECT_TRUE(target->components.empty()) << "the block is gone, its record readable";
-    EXPECT_EQ(target->name.rfind("Dirt Block", 0), 0u);
-    EXPECT_NE(CloneAt(level->prefabs.dirtHole, {Column(12), FloorTop(3)}), nullptr);
-    EXPECT_EQ(level->rowCounters[5], 22);
-    EXPECT_EQ(level->rowCounters[7], 20);
+        testing_control::SetKey(KEY_SPACE, true);
+        for (int frame = 0; frame < 40 && player.blockCount == 0; ++frame) Frame();
+        testing_control::SetKey(KEY_SPACE, false);
+        Frame();
+        EXPECT_EQ(player.blockCount, 1);
+        EXPECT_TRUE(target->components.empty()) << "the block is gone, its record readable";
+        EXPECT_EQ(target->name.rfind("Dirt Block", 0), 0u);
+        EXPECT_NE(CloneAt(level->prefabs.dirtHole, {Column(c.column), FloorTop(c.floor + 1)}),
+                  nullptr);
+        EXPECT_EQ(std::vector<int>(level->rowCounters.begin() + 3, level->rowCounters.end()),
+                  c.counters);
+    }
 }
 
 // The arena's floor and walls carry no floor behaviour; landing on them
