@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -20,6 +22,11 @@ constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;  // the textures' ow
 constexpr size_t kSizesPerRegion = 8;
 // Larger pictures are not worth their memory; they are scaled as drawn.
 constexpr int64_t kMaxPicturePixels = 1 << 24;
+// All pictures together stay within this many bytes; past it the least
+// recently drawn go. A region that moves across its texture (a scrolling
+// backdrop) is a new region in almost every frame, and without a bound its
+// pictures would pile up for as long as it scrolls.
+constexpr size_t kKeptBytes = size_t{64} << 20;
 
 struct SurfaceFree {
     void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
@@ -44,11 +51,73 @@ struct RegionHash {
     }
 };
 
+struct Kept {
+    Picture picture;
+    // When it was last drawn, counted in draws.
+    uint64_t lastDrawn;
+};
+
 // The pictures of one region, the most recently made first.
-using Sizes = std::vector<Picture>;
+using Sizes = std::vector<Kept>;
 using TexturePictures = std::unordered_map<Region, Sizes, RegionHash>;
 
 std::unordered_map<SDL_Texture *, TexturePictures> pictures;
+size_t keptBytes = 0;
+uint64_t draws = 0;
+
+size_t BytesOf(const Kept &kept) {
+    return static_cast<size_t>(kept.picture->pitch) * static_cast<size_t>(kept.picture->h);
+}
+
+size_t BytesOf(const TexturePictures &regions) {
+    size_t bytes = 0;
+    for (const auto &region : regions) {
+        for (const Kept &kept : region.second) bytes += BytesOf(kept);
+    }
+    return bytes;
+}
+
+// The draw count up to which pictures must go for the rest to fill at most
+// three quarters of the budget; the picture of the latest draw always stays.
+uint64_t OldestToDrop() {
+    std::vector<std::pair<uint64_t, size_t>> byAge;
+    for (const auto &texture : pictures) {
+        for (const auto &region : texture.second) {
+            for (const Kept &kept : region.second) byAge.emplace_back(kept.lastDrawn, BytesOf(kept));
+        }
+    }
+    std::sort(byAge.begin(), byAge.end());
+    size_t left = keptBytes;
+    uint64_t oldest = 0;
+    for (const auto &[lastDrawn, bytes] : byAge) {
+        if (left <= kKeptBytes / 4 * 3 || lastDrawn == draws) break;
+        left -= bytes;
+        oldest = lastDrawn;
+    }
+    return oldest;
+}
+
+// Past the budget, the least recently drawn pictures go.
+void KeepWithinBudget() {
+    if (keptBytes <= kKeptBytes) return;
+    const uint64_t oldest = OldestToDrop();
+    for (auto texture = pictures.begin(); texture != pictures.end();) {
+        TexturePictures &regions = texture->second;
+        for (auto region = regions.begin(); region != regions.end();) {
+            Sizes &sizes = region->second;
+            for (auto kept = sizes.begin(); kept != sizes.end();) {
+                if (kept->lastDrawn <= oldest) {
+                    keptBytes -= BytesOf(*kept);
+                    kept = sizes.erase(kept);
+                } else {
+                    ++kept;
+                }
+            }
+            region = sizes.empty() ? regions.erase(region) : std::next(region);
+        }
+        texture = regions.empty() ? pictures.erase(texture) : std::next(texture);
+    }
+}
 
 // Bytes 0 and 2 of `pixel` (blue and red; shifted, green) times `factor`,
 // each divided by 255 and rounded down, side by side in one word:
@@ -157,18 +226,37 @@ SDL_Surface *PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int 
                               bool flipY) {
     if (static_cast<int64_t>(width) * height > kMaxPicturePixels) return nullptr;
     Sizes &sizes = pictures[texture][Region{source, flipX, flipY}];
-    for (const Picture &picture : sizes) {
-        if (picture->w == width && picture->h == height) return picture.get();
+    ++draws;
+    for (Kept &kept : sizes) {
+        if (kept.picture->w == width && kept.picture->h == height) {
+            kept.lastDrawn = draws;
+            return kept.picture.get();
+        }
     }
     Picture made = MakePicture(texture, Region{source, flipX, flipY}, width, height);
     if (made == nullptr) return nullptr;
-    if (sizes.size() == kSizesPerRegion) sizes.pop_back();
-    sizes.insert(sizes.begin(), std::move(made));
-    return sizes.front().get();
+    if (sizes.size() == kSizesPerRegion) {
+        keptBytes -= BytesOf(sizes.back());
+        sizes.pop_back();
+    }
+    sizes.insert(sizes.begin(), Kept{std::move(made), draws});
+    keptBytes += BytesOf(sizes.front());
+    KeepWithinBudget();
+    return sizes.front().picture.get();
 }
 
-void ForgetPrescaled(SDL_Texture *texture) { pictures.erase(texture); }
+void ForgetPrescaled(SDL_Texture *texture) {
+    const auto found = pictures.find(texture);
+    if (found == pictures.end()) return;
+    keptBytes -= BytesOf(found->second);
+    pictures.erase(found);
+}
 
-void ForgetAllPrescaled() { pictures.clear(); }
+void ForgetAllPrescaled() {
+    pictures.clear();
+    keptBytes = 0;
+}
+
+size_t PrescaledBytes() { return keptBytes; }
 
 }  // namespace plat

@@ -7,12 +7,15 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace plat {
 
 // `source` of `texture` scaled to width x height (nearest texel, alpha
 // kept) and mirrored as asked; null when it cannot be made. The picture is
-// kept for later draws until the texture is forgotten; a region drawn at
-// many sizes keeps only its most recent few.
+// kept for later draws until the texture is forgotten or the pictures
+// together outgrow their budget; a region drawn at many sizes keeps only
+// its most recent few.
 SDL_Surface *PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
                               bool flipY);
 void ForgetPrescaled(SDL_Texture *texture);
@@ -21,6 +24,8 @@ void ForgetPrescaled(SDL_Texture *texture);
 // scaling blitter, only faster: clear texels are skipped, opaque ones copied.
 void BlendPicture(const SDL_Surface *picture, SDL_Surface *canvas, int x, int y);
 void ForgetAllPrescaled();
+// The bytes the kept pictures take.
+size_t PrescaledBytes();
 
 }  // namespace plat
 

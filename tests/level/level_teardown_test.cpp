@@ -1,42 +1,18 @@
 // A level's end: every texture, sound and stream it loaded is released once,
 // nothing of it outlives it, and many levels in a row keep the heap flat.
-#include <malloc.h>
-
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "heap_in_use.h"
 #include "level_test_support.h"
 #include "render.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KALVORA_HEAP_FROM_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KALVORA_HEAP_FROM_ASAN 1
-#endif
-#ifdef KALVORA_HEAP_FROM_ASAN
-// The sanitizer runtime's own count (not every compiler ships its header).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using leveltest::LevelTest;
 
 namespace {
-
-// Bytes the program holds on the heap right now; under AddressSanitizer its
-// own allocator counts them.
-std::size_t HeapInUse() {
-#ifdef KALVORA_HEAP_FROM_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 // Every texture the level holds: the prefabs' pictures and sheets, the
 // backgrounds and the life icons.

@@ -1,0 +1,189 @@
+// "START!" through the real program: real levels of both mountains played
+// from the modifier panel and left again, and a won level's record reaching
+// the rankings.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Controllers.h"
+#include "GameSystem.h"
+#include "LevelSelectScreen.h"
+#include "Player.h"
+#include "heap_in_use.h"
+#include "prescale.h"
+#include "ProgramTestSupport.h"
+#include "settings.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+
+namespace {
+
+// Long frames hurry a level's ending through its freeze, scroll and wait.
+constexpr float MENU_FRAME = 1.0f / 60.0f;
+constexpr float ENDING_FRAME = 0.25f;
+// Enough long frames for the longest ending: a won level's freeze, its
+// scroll over twenty block heights and the wait before the results.
+constexpr long ENDING_FRAMES = 80;
+
+const LevelSelectScreen& level_select(const FrontEnd& front) {
+    return dynamic_cast<const LevelSelectScreen&>(front.screens[LEVEL_SELECT_MENU]);
+}
+
+// Player 1's character in the running level, or null.
+Player* first_player() {
+    const auto players = GameSystem::GameObjects.find("Player");
+    if (players == GameSystem::GameObjects.end()) return nullptr;
+    for (const auto& entry : players->second) {
+        Player& player = entry.second->getComponent<Script, Player>();
+        if (player.controller == &Controller_0) return &player;
+    }
+    return nullptr;
+}
+
+bool level_has_tag(const std::string& tag) {
+    const auto found = GameSystem::GameObjects.find(tag);
+    return found != GameSystem::GameObjects.end() && !found->second.empty();
+}
+
+// The heap less the renderer's cache of pictures scaled ahead of time,
+// which keeps within its own budget: the scrolling backdrop alone fills it.
+std::size_t ProgramHeap() {
+    return HeapInUse() - plat::PrescaledBytes();
+}
+
+class LevelStart : public ProgramTest {
+protected:
+    // Through the menus to the open panel of `level` with `players` joined;
+    // returns the first frame free for the next press.
+    long OpenPanel(int players, int level) {
+        long f = PressKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER});
+        for (int player = 0; player < players; ++player) f = PressKeys(f, {KEY_SPACE});
+        f = PressKeys(f, {KEY_ENTER});
+        for (int step = 0; step < level; ++step) f = PressKeys(f, {KEY_RIGHT});
+        return PressKeys(f, {KEY_ENTER});
+    }
+
+    // From `frame` on, hurries the ending, dismisses the results with a
+    // key and returns to menu frames; returns the first frame back in the
+    // menus.
+    long FinishEnding(long frame) {
+        At(frame, [] { tc::SetFixedFrameTime(ENDING_FRAME); });
+        At(frame + ENDING_FRAMES, [] { tc::SetFixedFrameTime(MENU_FRAME); });
+        PressKey(frame + ENDING_FRAMES, KEY_Z);
+        return frame + ENDING_FRAMES + 2;
+    }
+
+    // Pauses the level running at `frame`, chooses "EXIT" and sees the
+    // ending through; returns the first frame back in the menus.
+    long LeaveThroughPause(long frame) {
+        return FinishEnding(PressKeys(frame, {KEY_ESCAPE, KEY_DOWN, KEY_ENTER}));
+    }
+};
+
+TEST_F(LevelStart, EachMountainIsPlayedAndLeftThroughThePauseMenu) {
+    struct Case {
+        int level;
+        bool slidingBlocks;  // only the second mountain has them
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.level);
+        SetUp();
+        const long start = OpenPanel(1, c.level);
+        // "START!" runs the level inside this frame's menu step.
+        PressKey(start, KEY_ENTER);
+        At(start + 5, [c] {
+            ASSERT_NE(first_player(), nullptr) << "a level is running";
+            EXPECT_EQ(level_has_tag("SlidingFloor"), c.slidingBlocks);
+            EXPECT_EQ(GameSystem::GameObjects["Player"].size(), 1u) << "one player joined";
+        });
+        const long back = LeaveThroughPause(start + 6);
+        At(back, [c] {
+            EXPECT_TRUE(GameSystem::GameObjects.empty()) << "the level is over";
+            EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
+            const LevelSelectScreen& screen = level_select(Front());
+            EXPECT_TRUE(screen.panel.open);
+            EXPECT_EQ(screen.level_option, c.level);
+            EXPECT_FALSE(Shell().menu_cursor_hidden);
+            EXPECT_EQ(Shell().menu_option, 0);
+        });
+        Run(back + 2);
+    }
+}
+
+TEST_F(LevelStart, AWonLevelsRecordShowsInTheRankings) {
+    const long start = OpenPanel(1, 0);
+    PressKey(start, KEY_ENTER);
+    // Two fruit, thirty blocks, one bird contact and the goal bird caught.
+    At(start + 5, [] {
+        Player* player = first_player();
+        ASSERT_NE(player, nullptr);
+        player->fruitCount = 2;
+        player->blockCount = 30;
+        player->flissHitCount = 1;
+        player->goalReached = true;
+    });
+    const long back = FinishEnding(start + 7);
+    At(back, [] {
+        EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
+        EXPECT_EQ(P1_TOTAL_PTS[0], 3890);
+        EXPECT_EQ(P1_HAS_PASSED[0], 1);
+        EXPECT_EQ(Front().screens.rankings.player1.points.text, "003890");
+    });
+    // Out to the main menu and into the rankings, which show the record.
+    const long rankings = PressKeys(back, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_DOWN,
+                                           KEY_ENTER});
+    At(rankings - 1, [] {
+        EXPECT_EQ(Shell().menu_state, RANKINGS_MENU);
+        EXPECT_EQ(Front().screens.rankings.ranking_page, 0);
+        EXPECT_EQ(Front().screens.rankings.player1.points.text, "003890");
+        EXPECT_NE(read_file("kalvora.sav").find("P1_TOTAL_PTS=3890\n"), std::string::npos);
+    });
+    Run(rankings);
+}
+
+TEST_F(LevelStart, ASuddenDeathLevelEndsWhenItsTimeRunsOut) {
+    // Sudden death with the shortest time: 5 seconds.
+    const long panel = PressKeys(OpenPanel(1, 0), {KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER, KEY_UP, KEY_UP});
+    PressKey(panel, KEY_ENTER);
+    // No input: 5 seconds of play, then the ending.
+    const long back = FinishEnding(panel + 1 + 5 * 60 + 5);
+    At(back, [] {
+        EXPECT_TRUE(GameSystem::GameObjects.empty()) << "the level is over";
+        EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
+        const LevelSelectScreen& screen = level_select(Front());
+        EXPECT_EQ(screen.panel.modifier, ModifierOption::SUDDEN_DEATH);
+        EXPECT_EQ(screen.panel.suddenDeathSeconds, 5);
+    });
+    Run(back + 2);
+}
+
+TEST_F(LevelStart, TheWholeProgramRunsThroughBothMountainsAndQuitsWithTheHeapFlat) {
+    // Both mountains in turn, six levels, each started from the panel and
+    // left through the pause menu; the heap is read back in the menus.
+    constexpr int LEVELS = 6;
+    std::vector<std::size_t> heap;
+    long f = LeaveThroughPause(PressKeys(OpenPanel(2, 0), {KEY_ENTER}) + 5);
+    At(f, [&heap] { heap.push_back(ProgramHeap()); });
+    for (int played = 1; played < LEVELS; ++played) {
+        // Close the panel, show the other mountain, open the panel, start.
+        f = PressKeys(f, {KEY_ESCAPE, played % 2 == 1 ? KEY_RIGHT : KEY_LEFT, KEY_ENTER, KEY_ENTER});
+        f = LeaveThroughPause(f + 5);
+        At(f, [&heap] { heap.push_back(ProgramHeap()); });
+    }
+    // Out through every screen and "EXIT" on the main menu.
+    f = PressKeys(f + 1, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_UP, KEY_ENTER});
+    const long closeAt = f + 100;
+
+    EXPECT_EQ(Run(closeAt), 0);
+    EXPECT_LT(lastFrame, closeAt) << "the program left through its own menu";
+    ASSERT_EQ(heap.size(), static_cast<std::size_t>(LEVELS));
+    const std::size_t growth = heap.back() > heap.front() ? heap.back() - heap.front() : 0;
+    EXPECT_LT(growth, 1u << 20) << heap.front() << " bytes after the first level, " << heap.back()
+                                << " after the last";
+    EXPECT_TRUE(file_exists("settings.ini"));
+}
+
+}  // namespace
