@@ -105,12 +105,12 @@ void for_each_pixel(Rectangle area, Visit visit) {
 
 }  // namespace
 
-int ProgramTest::WhitePixels(Rectangle area) {
-    int white = 0;
-    for_each_pixel(area, [&white](const unsigned char* p) {
-        if (p[0] == 255 && p[1] == 255 && p[2] == 255) ++white;
+int ProgramTest::PixelsOf(Color colour, Rectangle area) {
+    int count = 0;
+    for_each_pixel(area, [&count, colour](const unsigned char* p) {
+        if (p[0] == colour.r && p[1] == colour.g && p[2] == colour.b) ++count;
     });
-    return white;
+    return count;
 }
 
 std::uint64_t ProgramTest::FramePrint(Rectangle area) {

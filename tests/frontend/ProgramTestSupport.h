@@ -46,9 +46,9 @@ public:
     static const FrontEnd& Front();
     static const MenuShell& Shell() { return Front().shell; }
 
-    // Counts white pixels of the frame just presented inside a rectangle:
-    // white stands out over the darkened backdrop.
-    static int WhitePixels(Rectangle area);
+    // Counts the pixels of exactly one colour in the frame just presented
+    // inside a rectangle: text colours stand out over the darkened backdrop.
+    static int PixelsOf(Color colour, Rectangle area);
     // A fingerprint of the frame just presented inside an area.
     static std::uint64_t FramePrint(Rectangle area);
 

@@ -28,7 +28,7 @@ std::ostream& operator<<(std::ostream& out, const PageView& v) {
 
 // "CLEARED!" is the only pure white inside a stamp.
 bool stamp_shown(const RankingPage::PlayerRecords& player) {
-    return ProgramTest::WhitePixels(player.stamp.dest) > 0;
+    return ProgramTest::PixelsOf(WHITE, player.stamp.dest) > 0;
 }
 
 PageView page_now() {
