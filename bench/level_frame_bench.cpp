@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "Level.h"
-#include "PlayLoop.h"
 #include "Osgar.h"
+#include "PlayLoop.h"
 #include "Player.h"
 #include "QTX.h"
 #include "VantelUI.h"

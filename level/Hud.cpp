@@ -6,8 +6,8 @@ std::string timer_text(float seconds) { return seconds_to_time(static_cast<int>(
 
 Hud::Hud()
     : timerIcon("Assets/Sprites/timer.png", {20, 20}, 3.5f, 3.5f, UIObject::TOP_LEFT, false, 1),
-      timerText(QTX, "0:00", 41, 1, {timerIcon.dest.x + timerIcon.dest.width / 2, 60}, UIObject::TOP_CENTER, false,
-                1) {}
+      timerText(QTX, "0:00", 41, 1, {timerIcon.dest.x + timerIcon.dest.width / 2, 60}, UIObject::TOP_CENTER, false, 1) {
+}
 
 Hud::~Hud() { timerIcon.Unload(); }
 

@@ -14,8 +14,7 @@ bool pressed(int key, int button) { return IsKeyPressed(key) || IsGamepadButtonP
 }  // namespace
 
 PauseMenu::PauseMenu()
-    : continueText(QTX, "CONTINUE", 40, 1, {screen_width() / 2, screen_height() / 2 - 30}, UIObject::CENTER, false,
-                   1),
+    : continueText(QTX, "CONTINUE", 40, 1, {screen_width() / 2, screen_height() / 2 - 30}, UIObject::CENTER, false, 1),
       exitText(QTX, "EXIT", 40, 1, {screen_width() / 2, screen_height() / 2 + 30}, UIObject::CENTER, false, 1),
       pauseCursor("Assets/Sprites/UI_Old_Hammer.png", {continueText.position.x - 50, continueText.position.y}, 4, 4,
                   UIObject::TOP_RIGHT, false, 1) {}

@@ -169,8 +169,7 @@ void PlayLoop::enterBonusArea() {
 // A player out of lives may still stand where it fell; it climbs nothing.
 bool PlayLoop::playerNearTop(int index) const {
     Player* p = player(index);
-    return p != nullptr && p->lives > 0 && p->grounded &&
-           p->transform->position.y < kNearTopBlocks * blockHeight();
+    return p != nullptr && p->lives > 0 && p->grounded && p->transform->position.y < kNearTopBlocks * blockHeight();
 }
 
 // The step that would carry the scroll past its target is not applied, so

@@ -1,8 +1,8 @@
 #include "ResultsScreen.h"
 
 #include "Controllers.h"
-#include "QTX.h"
 #include "EnemyHelpers.h"
+#include "QTX.h"
 
 namespace {
 
@@ -37,49 +37,38 @@ std::string count_text(int count) { return fill_string(std::to_string(count), 2)
 
 std::string score_text(int score) { return fill_string(std::to_string(score), 6); }
 
-ResultsColumn::Line::Line(const char* file, Vector2 position, float scale, float factorX,
-                          const std::string& factorText)
+ResultsColumn::Line::Line(const char* file, Vector2 position, float scale, float factorX, const std::string& factorText)
     : icon(file, position, scale, scale, UIObject::CENTER, false, 1),
       factor(QTX, factorText, kFontSize, 1, {factorX, icon.dest.y + icon.dest.height / 2}, UIObject::MIDDLE_RIGHT,
              false, 1),
       // The count stays put while the factor's text changes: a MIDDLE_RIGHT
       // text keeps its right edge.
-      count(QTX, "00", kFontSize, 1, {factor.position.x + factor.measured.x + 1, factor.position.y},
-            UIObject::TOP_LEFT, false, 1) {}
+      count(QTX, "00", kFontSize, 1, {factor.position.x + factor.measured.x + 1, factor.position.y}, UIObject::TOP_LEFT,
+            false, 1) {}
 
 ResultsColumn::ResultsColumn(int player, int level) : ResultsColumn(player, level, Place::of(player)) {}
 
 ResultsColumn::ResultsColumn(int player, int level, const Place& at)
     : frame(pick(player, "Assets/Sprites/Record-frame1.png", "Assets/Sprites/Record-frame2.png"),
             {at.frameX, at.sh / 2}, Vector2{at.sw / 2 - 50, at.sh - 40}, UIObject::CENTER, false, 1),
-      title(QTX, pick(player, "Player 1", "Player 2"), kFontSize, 1,
-            {at.centre, at.sh / 2 - 200}, UIObject::BOTTOM_CENTER, false, 1),
+      title(QTX, pick(player, "Player 1", "Player 2"), kFontSize, 1, {at.centre, at.sh / 2 - 200},
+            UIObject::BOTTOM_CENTER, false, 1),
       loserImage(pick(player, "Assets/Sprites/Kito/08_Cry_Single.png", "Assets/Sprites/Reva/08_Cry_Single.png"),
-                 {at.eighth + 20, at.sh / 2 - 123}, 3.5f, 3.5f,
-                 UIObject::BOTTOM_CENTER, false, 1),
-      winnerImage(pick(player, "Assets/Sprites/Kito/09_Celebrate_Single.png",
-                       "Assets/Sprites/Reva/09_Celebrate_Single.png"),
-                  {at.eighth + 30, at.sh / 2 - 123}, 3.3f, 3.3f,
-                  UIObject::BOTTOM_CENTER, false, 1),
-      you(QTX, "YOU", kVerdictFontSize, 1, {at.third - 30, at.sh / 2 - 150},
-          UIObject::BOTTOM_CENTER, false, 1),
-      verdict(QTX, "LOOSE!", kVerdictFontSize, 1, {at.third - 20, at.sh / 2 - 125},
-              UIObject::BOTTOM_CENTER, false, 1),
-      lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.sh / 2 - 80},
-                 3.7f, at.centre + 70, "00x"),
-            Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.sh / 2 - 20}, 3,
-                 at.centre + 70, "-10x"),
-            Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.sh / 2 + 40},
-                 3.4f, at.centre + 70, "300x"),
-            Line("Assets/Sprites/Ranking-block.png", {at.eighth, at.sh / 2 + 100},
-                 4.2f, at.centre + 70, level == 0 ? "10x" : "20x")},
-      totalLabel(QTX, "TOTAL", kFontSize, 0, {at.label, at.sh / 2 + 135},
-                 UIObject::TOP_CENTER, false, 1),
+                 {at.eighth + 20, at.sh / 2 - 123}, 3.5f, 3.5f, UIObject::BOTTOM_CENTER, false, 1),
+      winnerImage(
+          pick(player, "Assets/Sprites/Kito/09_Celebrate_Single.png", "Assets/Sprites/Reva/09_Celebrate_Single.png"),
+          {at.eighth + 30, at.sh / 2 - 123}, 3.3f, 3.3f, UIObject::BOTTOM_CENTER, false, 1),
+      you(QTX, "YOU", kVerdictFontSize, 1, {at.third - 30, at.sh / 2 - 150}, UIObject::BOTTOM_CENTER, false, 1),
+      verdict(QTX, "LOOSE!", kVerdictFontSize, 1, {at.third - 20, at.sh / 2 - 125}, UIObject::BOTTOM_CENTER, false, 1),
+      lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.sh / 2 - 80}, 3.7f, at.centre + 70, "00x"),
+            Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.sh / 2 - 20}, 3, at.centre + 70, "-10x"),
+            Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.sh / 2 + 40}, 3.4f, at.centre + 70, "300x"),
+            Line("Assets/Sprites/Ranking-block.png", {at.eighth, at.sh / 2 + 100}, 4.2f, at.centre + 70,
+                 level == 0 ? "10x" : "20x")},
+      totalLabel(QTX, "TOTAL", kFontSize, 0, {at.label, at.sh / 2 + 135}, UIObject::TOP_CENTER, false, 1),
       scoreFrame(pick(player, "Assets/Sprites/Record-frames1.png", "Assets/Sprites/Record-frames2.png"),
-                 {at.centre, at.sh / 2 + 170}, 4, 3.5f, UIObject::TOP_CENTER, false,
-                 1),
-      scoreText(QTX, "000000", kFontSize, 1,
-                {at.centre, at.sh / 2 + 170 + scoreFrame.dest.height / 2},
+                 {at.centre, at.sh / 2 + 170}, 4, 3.5f, UIObject::TOP_CENTER, false, 1),
+      scoreText(QTX, "000000", kFontSize, 1, {at.centre, at.sh / 2 + 170 + scoreFrame.dest.height / 2},
                 UIObject::CENTER, false, 1) {}
 
 ResultsColumn::~ResultsColumn() {

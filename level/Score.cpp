@@ -12,9 +12,7 @@ int win_bonus(int level) { return level == 0 ? 3000 : 7000; }
 
 int advanced_factor(int level) { return level == 0 ? 2 : 3; }
 
-const PlayerTally& tally(const LevelOutcome& outcome, int player) {
-    return player == 0 ? outcome.p1 : *outcome.p2;
-}
+const PlayerTally& tally(const LevelOutcome& outcome, int player) { return player == 0 ? outcome.p1 : *outcome.p2; }
 
 // Only a speed run's winners set a time: one player alone, or both of two.
 void update_time(const LevelOutcome& outcome) {
@@ -46,8 +44,8 @@ bool player_won(const LevelOutcome& outcome, int player) {
 int player_score(const LevelOutcome& outcome, int player, bool advancedAI) {
     const PlayerTally& counts = tally(outcome, player);
     const int level = outcome.level;
-    int score = counts.fruitCount * fruit_factor(level) + counts.blockCount * 10 * (level + 1) -
-                10 * counts.flissHitCount;
+    int score =
+        counts.fruitCount * fruit_factor(level) + counts.blockCount * 10 * (level + 1) - 10 * counts.flissHitCount;
     if (!player_won(outcome, player)) return score;
     score += win_bonus(level);
     if (advancedAI) score *= advanced_factor(level);

@@ -30,8 +30,8 @@ constexpr float kEndingFrame = 0.125f;
 struct Records {
     int p1Points, p1Seconds, p1Passed, p2Points, p2Seconds, p2Passed;
     bool operator==(const Records& o) const {
-        return p1Points == o.p1Points && p1Seconds == o.p1Seconds && p1Passed == o.p1Passed &&
-               p2Points == o.p2Points && p2Seconds == o.p2Seconds && p2Passed == o.p2Passed;
+        return p1Points == o.p1Points && p1Seconds == o.p1Seconds && p1Passed == o.p1Passed && p2Points == o.p2Points &&
+               p2Seconds == o.p2Seconds && p2Passed == o.p2Passed;
     }
 };
 
@@ -252,4 +252,53 @@ TEST_F(EndingTest, WindowClosedMidLevelEndsTheProcessAndSavesNothing) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(read_file("kalvora.sav"), before);
+}
+
+TEST_F(EndingTest, ResultsColumnsShowCountsBesideTheirFactorsAndReadTheSettingEachFrame) {
+    ResultsScreen results(1);
+    LevelOutcome outcome{1, -1, 0, 0, PlayerTally{3, 123, 1, 0, false}, PlayerTally{0, 0, 0, 2, true}};
+    int scoreP1 = 0;
+    int scoreP2 = 0;
+    auto frame = [&] {
+        BeginDrawing();
+        results.Frame(outcome, scoreP1, scoreP2);
+        EndDrawing();
+    };
+    frame();
+
+    const ResultsColumn& p1 = results.p1Column;
+    const ResultsColumn& p2 = results.p2Column;
+    EXPECT_EQ(p1.verdict.text, "LOOSE!");
+    EXPECT_EQ(p2.verdict.text, "WON!");
+    EXPECT_EQ(p1.scoreText.text, "003950");
+    EXPECT_EQ(p2.scoreText.text, "007000");
+    EXPECT_EQ(scoreP1, 3950);
+    EXPECT_EQ(scoreP2, 7000);
+    const char* factors[] = {"00x", "-10x", "500x", "20x"};
+    const char* counts[] = {"00", "01", "03", "123"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(factors[i]);
+        const ResultsColumn::Line& line = p1.lines[i];
+        EXPECT_EQ(line.factor.text, factors[i]);
+        EXPECT_EQ(line.count.text, counts[i]);
+        // A factor keeps its right edge when its text changes, and its
+        // count stays one pixel beyond it.
+        EXPECT_FLOAT_EQ(line.count.position.x, line.factor.position.x + line.factor.measured.x + 1);
+        EXPECT_EQ(line.count.position.y, line.factor.position.y);
+    }
+    EXPECT_EQ(p2.lines[0].count.text, "02");
+    // The columns stand centred on a quarter and three quarters of the width.
+    EXPECT_FLOAT_EQ(p1.title.position.x + p1.title.measured.x / 2, 225);
+    EXPECT_FLOAT_EQ(p2.title.position.x + p2.title.measured.x / 2, 675);
+
+    ini["Game"]["AdvancedAI"] = true;
+    frame();
+    EXPECT_EQ(scoreP2, 21000);
+    EXPECT_EQ(p2.scoreText.text, "021000");
+
+    // Without player 2 its column is neither drawn nor scored.
+    outcome.p2.reset();
+    scoreP2 = -1;
+    frame();
+    EXPECT_EQ(scoreP2, -1);
 }

@@ -12,9 +12,9 @@
 #include "play_test_support.h"
 #include "testing.h"
 
+using playtest::count_color;
 using playtest::FrameScript;
 using playtest::kFirstFrame;
-using playtest::count_color;
 using playtest::PlayTest;
 
 namespace {
@@ -193,10 +193,9 @@ TEST_F(PlayLoopTest, PauseMenuRowsWrapResumeAndExit) {
         GAME_STATE_ENUM state;
         int row;
     };
-    const Expected expected[] = {{k, PLAYING, 0},      {k + 1, PAUSED, 0},   {k + 3, PAUSED, 1},
-                                 {k + 5, PAUSED, 0},   {k + 7, PLAYING, 0},  {k + 9, PAUSED, 0},
-                                 {k + 11, PAUSED, 1},  {k + 13, PAUSED, 1},  {k + 15, PLAYING, 1},
-                                 {k + 17, PLAYING, 1}, {k + 19, PAUSED, 1},  {k + 21, PLAYING, 1},
+    const Expected expected[] = {{k, PLAYING, 0},      {k + 1, PAUSED, 0},   {k + 3, PAUSED, 1},  {k + 5, PAUSED, 0},
+                                 {k + 7, PLAYING, 0},  {k + 9, PAUSED, 0},   {k + 11, PAUSED, 1}, {k + 13, PAUSED, 1},
+                                 {k + 15, PLAYING, 1}, {k + 17, PLAYING, 1}, {k + 19, PAUSED, 1}, {k + 21, PLAYING, 1},
                                  {k + 23, PAUSED, 1},  {k + 25, ENDING, 1}};
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.frame - k);
