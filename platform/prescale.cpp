@@ -162,10 +162,19 @@ __m128i BlendFour(__m128i texels, __m128i under) {
 void BlendRow(const Uint32 *from, Uint32 *to, int width) {
     int column = 0;
 #if defined(__SSE2__)
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
     for (; column + 4 <= width; column += 4) {
         const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + column));
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + column));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + column), BlendFour(texels, under));
+        const __m128i alphas = _mm_and_si128(texels, alphaBits);
+        // Sprites are mostly clear or opaque: four such texels need no sums.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        auto *target = reinterpret_cast<__m128i *>(to + column);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits)) == 0xFFFF) {
+            _mm_storeu_si128(target, _mm_andnot_si128(alphaBits, texels));
+        } else {
+            _mm_storeu_si128(target, BlendFour(texels, _mm_loadu_si128(target)));
+        }
     }
 #endif
     for (; column < width; ++column) to[column] = BlendTexel(from[column], to[column]);

@@ -17,13 +17,17 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 constexpr double kPixelLimit = 1 << 24;
 
-// In software the frame is drawn into `surface` and copied to the window;
-// accelerated, it is drawn into the `target` texture on the window's own
-// renderer and stretched onto the window when presented.
+// In software the frame is drawn into `surface`: the window's own surface
+// when it has the canvas's size and layout, so presenting copies nothing;
+// otherwise a surface of ours, copied (stretched) to the window. Accelerated,
+// it is drawn into the `target` texture on the window's own renderer and
+// stretched onto the window when presented.
 struct Canvas {
     SDL_Surface *surface = nullptr;
+    bool ownSurface = false;
     SDL_Renderer *renderer = nullptr;
     SDL_Texture *target = nullptr;
+    SDL_Window *window = nullptr;
     int width = 0;
     int height = 0;
 };
@@ -33,15 +37,26 @@ std::unordered_map<unsigned int, SDL_Texture *> textures;
 unsigned int nextTextureId = 1;
 bool prescaling = true;
 
-Canvas NewCanvas(int width, int height) {
+void FreeCanvas(Canvas &old) {
+    if (old.renderer != nullptr) SDL_DestroyRenderer(old.renderer);  // also frees its textures
+    if (old.ownSurface) SDL_FreeSurface(old.surface);
+    old = Canvas{};
+}
+
+Canvas NewCanvas(SDL_Window *window, int width, int height) {
     Canvas made;
-    made.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kCanvasFormat);
-    if (made.surface == nullptr) return made;
+    SDL_Surface *shown = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (shown != nullptr && shown->format->format == kCanvasFormat && shown->w == width && shown->h == height) {
+        made.surface = shown;
+    } else {
+        made.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kCanvasFormat);
+        made.ownSurface = true;
+    }
+    if (made.surface == nullptr) return Canvas{};
     SDL_SetSurfaceBlendMode(made.surface, SDL_BLENDMODE_NONE);
     made.renderer = SDL_CreateSoftwareRenderer(made.surface);
     if (made.renderer == nullptr) {
-        SDL_FreeSurface(made.surface);
-        made.surface = nullptr;
+        FreeCanvas(made);
         return made;
     }
     SDL_SetRenderDrawBlendMode(made.renderer, SDL_BLENDMODE_BLEND);
@@ -82,12 +97,6 @@ Canvas NewAcceleratedCanvas(SDL_Window *window, int width, int height) {
     }
     SDL_SetRenderDrawBlendMode(made.renderer, SDL_BLENDMODE_BLEND);
     return made;
-}
-
-void FreeCanvas(Canvas &old) {
-    if (old.renderer != nullptr) SDL_DestroyRenderer(old.renderer);  // also frees its textures
-    if (old.surface != nullptr) SDL_FreeSurface(old.surface);
-    old = Canvas{};
 }
 
 SDL_Texture *NewTexture(SDL_Renderer *renderer, int width, int height) {
@@ -174,7 +183,8 @@ bool CreateCanvas(SDL_Window *window, int width, int height, RendererKind kind) 
         if (canvas.renderer != nullptr) return true;
         TraceLog(LOG_WARNING, "RENDER: No accelerated renderer (%s), drawing in software", SDL_GetError());
     }
-    canvas = NewCanvas(width, height);
+    canvas = NewCanvas(window, width, height);
+    canvas.window = window;
     return canvas.renderer != nullptr;
 }
 
@@ -184,18 +194,28 @@ const char *RendererName() {
     return info.name;
 }
 
-void ResizeCanvas(int width, int height) {
-    if (canvas.renderer == nullptr || (canvas.width == width && canvas.height == height)) return;
-    if (canvas.target != nullptr) {
-        Retarget(canvas, width, height);  // textures stay on the same renderer
-        return;
-    }
-    Canvas resized = NewCanvas(width, height);
-    if (resized.renderer == nullptr) return;
-    for (auto &entry : textures) entry.second = MoveTexture(entry.second, resized.renderer);
+// A new software canvas, for a new size or a new window surface; the
+// textures move over, the frame starts blank.
+void RebuildCanvas(int width, int height) {
+    FlushCanvas();  // into the old surface while it is still there
+    Canvas rebuilt = NewCanvas(canvas.window, width, height);
+    if (rebuilt.renderer == nullptr) return;
+    rebuilt.window = canvas.window;
+    for (auto &entry : textures) entry.second = MoveTexture(entry.second, rebuilt.renderer);
     ForgetAllPrescaled();
     FreeCanvas(canvas);
-    canvas = resized;
+    canvas = rebuilt;
+}
+
+void ResizeCanvas(int width, int height) {
+    if (canvas.renderer == nullptr) return;
+    const bool sameSize = canvas.width == width && canvas.height == height;
+    if (canvas.target != nullptr) {
+        if (!sameSize) Retarget(canvas, width, height);  // textures stay on the same renderer
+        return;
+    }
+    // The window's surface is replaced whenever the window changes size.
+    if (!sameSize || !canvas.ownSurface) RebuildCanvas(width, height);
 }
 
 void DestroyCanvas() {
@@ -224,6 +244,12 @@ void PresentCanvas(SDL_Window *window) {
         return;
     }
     FlushCanvas();
+    if (!canvas.ownSurface) {
+        // Drawn in place; a window surface made stale by a change of size
+        // behind our back is replaced for the next frame.
+        if (SDL_UpdateWindowSurface(window) != 0) RebuildCanvas(canvas.width, canvas.height);
+        return;
+    }
     SDL_Surface *target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
     if (target->w == canvas.surface->w && target->h == canvas.surface->h) {
