@@ -1,19 +1,26 @@
-// A 900 x 600 frame of 500 textured sprites and 20 lines of text, drawn by
-// the software renderer through our raylib layer and with bare SDL calls.
-// Both present the frame to a window (headless: the offscreen driver) and
-// poll events, so the difference is the layer's own cost.
+// A 900 x 600 frame of 500 textured sprites (16 x 16 cells drawn at 32 x 32,
+// a quarter of them mirrored) and 20 lines of text, drawn by the software
+// renderer and presented to a headless window, four ways interleaved frame
+// by frame in one process: through our raylib layer with and without its
+// pre-scaled pictures, and with bare SDL calls, scaling as it draws and
+// copying pictures it scaled ahead of time 1:1.
 #include <benchmark/benchmark.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cpu_clock.h"
 #include "raylib.h"
 #include "testing.h"
 
@@ -25,7 +32,7 @@ constexpr int kSpriteCount = 500;
 constexpr int kLineCount = 20;
 constexpr int kSheetSize = 64;
 constexpr int kCell = 16;
-constexpr float kSpriteSize = 32.0f;
+constexpr int kSpriteSize = 32;
 constexpr float kTextSize = 20.0f;
 constexpr float kTextSpacing = 1.0f;
 const char *const kLine = "FLOOR 07  SCORE 004250  TIME 01:23  LIVES 3";
@@ -72,12 +79,14 @@ std::string WriteSheet() {
 
 Font BenchFont() { return LoadFont(std::filesystem::exists(kFontPath) ? kFontPath : ""); }
 
-void LayerFrame(benchmark::State &state) {
-    InitWindow(kWidth, kHeight, "bench: layer");
-    const std::vector<Sprite> sprites = Scene();
-    const Texture2D sheet = LoadTexture(WriteSheet().c_str());
-    const Font font = BenchFont();
-    for (auto _ : state) {
+// The frame through the layer.
+struct LayerScene {
+    LayerScene() : sprites(Scene()), sheet(LoadTexture(WriteSheet().c_str())), font(BenchFont()) {}
+    ~LayerScene() {
+        UnloadFont(font);
+        UnloadTexture(sheet);
+    }
+    void Frame() const {
         BeginDrawing();
         ClearBackground(BLACK);
         for (const Sprite &s : sprites) {
@@ -90,15 +99,28 @@ void LayerFrame(benchmark::State &state) {
         }
         EndDrawing();
     }
-    UnloadFont(font);
-    UnloadTexture(sheet);
-    testing_control::ShutdownWindow();
+    std::vector<Sprite> sprites;
+    Texture2D sheet;
+    Font font;
+};
+
+SDL_Surface *SheetSurface() {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char *pixels = stbi_load(WriteSheet().c_str(), &width, &height, &channels, 4);
+    SDL_Surface *loaded = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                             SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface *sheet = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    stbi_image_free(pixels);
+    return sheet;
 }
 
-// The font's atlas rebuilt from its glyph images, for the bare renderer.
-SDL_Texture *AtlasTexture(SDL_Renderer *renderer, const Font &font) {
+// The font's atlas rebuilt from its glyph images.
+SDL_Surface *AtlasSurface(const Font &font) {
     SDL_Surface *atlas = SDL_CreateRGBSurfaceWithFormat(0, font.texture.width, font.texture.height, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+                                                        SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(atlas, nullptr, 0x00FFFFFF);
     for (int i = 0; i < font.glyphCount; ++i) {
         const Image &glyph = font.glyphs[i].image;
@@ -111,81 +133,143 @@ SDL_Texture *AtlasTexture(SDL_Renderer *renderer, const Font &font) {
             }
         }
     }
-    SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, atlas);
-    SDL_FreeSurface(atlas);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return atlas;
 }
 
-SDL_Texture *SheetTexture(SDL_Renderer *renderer) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char *pixels = stbi_load(WriteSheet().c_str(), &width, &height, &channels, 4);
-    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    stbi_image_free(pixels);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
-void BareText(SDL_Renderer *renderer, SDL_Texture *atlas, const Font &font, float x, float y) {
-    const float scale = kTextSize / font.baseSize;
-    float pen = 0.0f;
-    for (const char *c = kLine; *c != '\0'; ++c) {
-        const int index = *c - 32;
-        const Rectangle &rec = font.recs[index];
-        const GlyphInfo &glyph = font.glyphs[index];
-        if (*c != ' ') {
-            const SDL_Rect source{int(rec.x), int(rec.y), int(rec.width), int(rec.height)};
-            const SDL_FRect dest{x + pen + glyph.offsetX * scale, y + glyph.offsetY * scale, rec.width * scale,
-                                 rec.height * scale};
-            SDL_RenderCopyF(renderer, atlas, &source, &dest);
-        }
-        pen += (glyph.advanceX != 0 ? glyph.advanceX : rec.width) * scale + kTextSpacing;
+// `source` of `surface` scaled to width x height and mirrored as asked.
+SDL_Texture *ScaledTexture(SDL_Renderer *renderer, SDL_Surface *surface, SDL_Rect source, int width, int height,
+                           bool mirrored) {
+    SDL_Surface *scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect target{0, 0, width, height};
+    SDL_BlitScaled(surface, &source, scaled, &target);
+    for (int y = 0; mirrored && y < height; ++y) {
+        auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(scaled->pixels) + y * scaled->pitch);
+        std::reverse(row, row + width);
     }
+    SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, scaled);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(scaled);
+    return texture;
 }
 
-void BareSdlFrame(benchmark::State &state) {
-    // The layer only supplies the same font data; it draws nothing here.
-    InitWindow(64, 64, "bench: font source");
-    const Font font = BenchFont();
-    SDL_Window *window = SDL_CreateWindow("bench: bare SDL", 0, 0, kWidth, kHeight, 0);
-    SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    SDL_Texture *sheet = SheetTexture(renderer);
-    SDL_Texture *atlas = AtlasTexture(renderer, font);
-    const std::vector<Sprite> sprites = Scene();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const Sprite &s : sprites) {
-            const SDL_FRect dest{s.x, s.y, kSpriteSize, kSpriteSize};
-            SDL_RenderCopyExF(renderer, sheet, &s.cell, &dest, 0.0, nullptr,
-                              s.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+// The same frame with bare SDL calls, on a window of its own: `prescaled`
+// copies pictures scaled ahead of time 1:1, otherwise SDL scales as it draws.
+class BareScene {
+public:
+    BareScene(const Font &font, bool prescaled) : font_(font), prescaled_(prescaled), sprites_(Scene()) {
+        window_ = SDL_CreateWindow("bench: bare SDL", 0, 0, kWidth, kHeight, 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        sheet_ = SheetSurface();
+        atlas_ = AtlasSurface(font);
+        sheetTexture_ = SDL_CreateTextureFromSurface(renderer_, sheet_);
+        atlasTexture_ = SDL_CreateTextureFromSurface(renderer_, atlas_);
+        SDL_SetTextureBlendMode(sheetTexture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(atlasTexture_, SDL_BLENDMODE_BLEND);
+    }
+    ~BareScene() {
+        SDL_FreeSurface(atlas_);
+        SDL_FreeSurface(sheet_);
+        SDL_DestroyRenderer(renderer_);  // with its textures
+        SDL_DestroyWindow(window_);
+    }
+    BareScene(const BareScene &) = delete;
+    BareScene &operator=(const BareScene &) = delete;
+
+    void Frame() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        for (const Sprite &s : sprites_) {
+            const SDL_Rect dest{int(std::lround(s.x)), int(std::lround(s.y)), kSpriteSize, kSpriteSize};
+            Copy(sheet_, sheetTexture_, s.cell, dest, s.mirrored);
         }
-        for (int line = 0; line < kLineCount; ++line) BareText(renderer, atlas, font, 20.0f, 20.0f + line * 28.0f);
-        SDL_RenderPresent(renderer);
+        for (int line = 0; line < kLineCount; ++line) Text(20.0f, 20.0f + line * 28.0f);
+        SDL_RenderPresent(renderer_);
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    UnloadFont(font);
+
+private:
+    void Copy(SDL_Surface *surface, SDL_Texture *texture, SDL_Rect source, SDL_Rect dest, bool mirrored) {
+        if (!prescaled_) {
+            SDL_RenderCopyEx(renderer_, texture, &source, &dest, 0.0, nullptr,
+                             mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            return;
+        }
+        const auto key = std::make_pair(std::make_pair(surface == sheet_, source.x * 4096 + source.y),
+                                        std::make_pair(dest.w * 4096 + dest.h, mirrored));
+        SDL_Texture *&picture = pictures_[key];
+        if (picture == nullptr) picture = ScaledTexture(renderer_, surface, source, dest.w, dest.h, mirrored);
+        SDL_RenderCopy(renderer_, picture, nullptr, &dest);
+    }
+
+    void Text(float x, float y) {
+        const float scale = kTextSize / font_.baseSize;
+        float pen = 0.0f;
+        for (const char *c = kLine; *c != '\0'; ++c) {
+            const int index = *c - 32;
+            const Rectangle &rec = font_.recs[index];
+            const GlyphInfo &glyph = font_.glyphs[index];
+            if (*c != ' ') {
+                const SDL_Rect source{int(rec.x), int(rec.y), int(rec.width), int(rec.height)};
+                const SDL_Rect dest{int(std::lround(x + pen + glyph.offsetX * scale)),
+                                    int(std::lround(y + glyph.offsetY * scale)), int(std::lround(rec.width * scale)),
+                                    int(std::lround(rec.height * scale))};
+                if (dest.w > 0 && dest.h > 0) Copy(atlas_, atlasTexture_, source, dest, false);
+            }
+            pen += (glyph.advanceX != 0 ? glyph.advanceX : rec.width) * scale + kTextSpacing;
+        }
+    }
+
+    const Font &font_;
+    bool prescaled_;
+    std::vector<Sprite> sprites_;
+    SDL_Window *window_ = nullptr;
+    SDL_Renderer *renderer_ = nullptr;
+    SDL_Surface *sheet_ = nullptr;
+    SDL_Surface *atlas_ = nullptr;
+    SDL_Texture *sheetTexture_ = nullptr;
+    SDL_Texture *atlasTexture_ = nullptr;
+    std::map<std::pair<std::pair<bool, int>, std::pair<int, bool>>, SDL_Texture *> pictures_;
+};
+
+void InterleavedFrames(benchmark::State &state) {
+    InitWindow(kWidth, kHeight, "bench: layer");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    {
+        const LayerScene layer;
+        BareScene bareScaled(layer.font, false);
+        BareScene barePrescaled(layer.font, true);
+        double seconds[4] = {0, 0, 0, 0};
+        for (auto _ : state) {
+            testing_control::UsePrescaledSprites(true);
+            bench::Timed(seconds[0], [&] { layer.Frame(); });
+            testing_control::UsePrescaledSprites(false);
+            bench::Timed(seconds[1], [&] { layer.Frame(); });
+            bench::Timed(seconds[2], [&] { bareScaled.Frame(); });
+            bench::Timed(seconds[3], [&] { barePrescaled.Frame(); });
+        }
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["layer_ms"] = seconds[0] / frames * 1e3;
+        state.counters["layer_scaling_ms"] = seconds[1] / frames * 1e3;
+        state.counters["bare_scaling_ms"] = seconds[2] / frames * 1e3;
+        state.counters["bare_prescaled_ms"] = seconds[3] / frames * 1e3;
+        state.counters["layer/bare_prescaled"] = seconds[0] / seconds[3];
+        state.counters["layer_scaling/bare_scaling"] = seconds[1] / seconds[2];
+        state.counters["layer/layer_scaling"] = seconds[0] / seconds[1];
+    }
     testing_control::ShutdownWindow();
 }
 
 }  // namespace
 
-BENCHMARK(LayerFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareSdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(InterleavedFrames)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 int main(int argc, char **argv) {
     // Headless unless told otherwise, like the tests.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
