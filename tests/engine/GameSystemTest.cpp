@@ -27,6 +27,16 @@ public:
     Component* Clone(GameObject& newOwner) override { return new OtherProbe(newOwner, *this); }
 };
 
+// Counts its living instances, to show which parts were released.
+class CountedPart : public Script {
+public:
+    static int alive;
+    explicit CountedPart(GameObject& owner) : Script(owner) { ++alive; }
+    ~CountedPart() override { --alive; }
+    Component* Clone(GameObject& newOwner) override { return new CountedPart(newOwner); }
+};
+int CountedPart::alive = 0;
+
 namespace {
 
 std::vector<std::string> NamesOfClones(GameObject& prefab, int count) {
@@ -177,6 +187,7 @@ TEST_F(GameSystemTest, ReleaseRecordsFreesTheClonesOutOfTheScene) {
     const std::size_t before = GameSystem::RecordCount();
     GameObject& prefab = Prefab("Kept", "Stay");
     prefab.addComponent<Script, Probe>();
+    prefab.addComponent<Script, CountedPart>();
     GameObject& gone = Clone(prefab);
     GameObject& kept = Clone(prefab);
     Clone(prefab).Destroy();
@@ -200,6 +211,7 @@ TEST_F(GameSystemTest, ReleaseRecordsFreesTheClonesOutOfTheScene) {
     GameSystem::DestroyAll();
     GameSystem::ReleaseRecords();
     EXPECT_EQ(GameSystem::RecordCount(), 0u);
+    EXPECT_EQ(CountedPart::alive, 1) << "only the prefab's own part is left";
 }
 
 // The first clone of a run bears its prefab's exact name and tag: destroying
