@@ -7,6 +7,7 @@
 
 #include "Controllers.h"
 #include "KeyBindingsScreen.h"
+#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
 #include "settings.h"
 #include "testing.h"
@@ -144,6 +145,30 @@ TEST_F(KeyBindingsScreenTest, TheDeviceChosenIsKeptAcrossARestart) {
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "CONTROLLER 2"); });
     At(f - 1, [] { EXPECT_EQ(Controller_1.type, Controller::CONTROLLER_2); });
     Run(f);
+}
+
+TEST_F(KeyBindingsScreenTest, TheRowBeingCapturedIsRedAndAConflictIsShown) {
+    // JUMP's row, then a conflicting key while capturing.
+    long f = PressKeys(OpenKeyBindings(), {KEY_UP, KEY_UP, KEY_ENTER, KEY_A});
+    At(f - 1, [] {
+        const KeyBindingsScreen& screen = bindings_screen(Front());
+        const KeyBindingsScreen::ActionRow& jump = screen.actions[3];
+        ASSERT_EQ(jump.control, Controller::JUMP);
+        EXPECT_GT(PixelsOf(RED, box_of(jump.label)), 0);
+        EXPECT_EQ(PixelsOf(GREEN, box_of(jump.label)), 0);
+        EXPECT_GT(PixelsOf(GREEN, box_of(screen.actions[4].label)), 0);
+        EXPECT_GT(PixelsOf(RED, box_of(screen.conflict)), 0);
+    });
+    // The frame that cancels is still drawn capturing; the next is not.
+    f = PressKeys(f, {KEY_ESCAPE});
+    At(f, [] {
+        const KeyBindingsScreen& screen = bindings_screen(Front());
+        const KeyBindingsScreen::ActionRow& jump = screen.actions[3];
+        EXPECT_GT(PixelsOf(GREEN, box_of(jump.label)), 0);
+        EXPECT_EQ(PixelsOf(RED, box_of(jump.label)), 0);
+        EXPECT_EQ(PixelsOf(RED, box_of(screen.conflict)), 0);
+    });
+    Run(f + 1);
 }
 
 TEST_F(KeyBindingsScreenTest, PlayersAndDevicesWrap) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSelectScreen.h"
+#include "MenuLayout.h"
 #include "PlayerJoinScreen.h"
 #include "ProgramTestSupport.h"
 #include "testing.h"
@@ -96,6 +97,27 @@ TEST_F(PlayerJoin, OneThenTwoPlayersJoinAndLeaveInTurn) {
     PressKey(f + 18, KEY_ESCAPE);
     ExpectJoin(f + 19, GAME_MODE_MENU, 0);
     Run(f + 20);
+}
+
+TEST_F(PlayerJoin, AJoinedPlayerIsShownInWhite) {
+    const auto label_in = [](int player, Color colour) {
+        const PlayerJoinScreen& screen = join_screen(Front());
+        return PixelsOf(colour, box_of(player == 1 ? screen.first.label : screen.second.label));
+    };
+    // A screen draws before it answers its inputs: each check is a frame
+    // after the press.
+    long f = PressKeys(OpenPlayerJoin(), {KEY_SPACE});
+    At(f, [label_in] {
+        EXPECT_GT(label_in(1, WHITE), 0);
+        EXPECT_EQ(label_in(2, WHITE), 0);
+        EXPECT_GT(label_in(2, GRAY), 0);
+    });
+    f = PressKeys(f, {KEY_SPACE});
+    At(f, [label_in] {
+        EXPECT_GT(label_in(2, WHITE), 0);
+        EXPECT_EQ(label_in(2, GRAY), 0);
+    });
+    Run(f + 1);
 }
 
 TEST_F(PlayerJoin, ReturnLeavesEveryPlayerBehind) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
 #include "SettingsScreen.h"
 #include "settings.h"
@@ -114,6 +115,34 @@ TEST_F(SettingsScreenTest, FullscreenTakesTheMonitorsSizeAndIsKept) {
     f = PressKeys(f, {KEY_BACKSPACE});
     At(f - 1, [] { EXPECT_TRUE(file_has_line("DisplayMode=2")); });
     Run(f);
+}
+
+TEST_F(SettingsScreenTest, TheCrossAndTheVolumeBarFollowTheirSettings) {
+    constexpr Color BAR{91, 191, 222, 255};
+    // The bar below the volume label, beside its value.
+    const auto bar_pixels = [BAR] {
+        const SettingsScreen& screen = settings_screen(Front());
+        const Rectangle label = box_of(screen.volumeLabel);
+        return PixelsOf(BAR, {screen.resolution.leftArrow.dest.x, label.y + 15, 150, 5});
+    };
+    // The check box's black inside, which the cross covers in part.
+    const auto black_in_box = [] {
+        const SettingsScreen& screen = settings_screen(Front());
+        const Rectangle label = box_of(screen.switches[0].label);
+        return PixelsOf(BLACK, {screen.resolution.leftArrow.dest.x + 102, label.y + 4, 15, 15});
+    };
+    long f = OpenSettings();
+    At(f, [&] {
+        EXPECT_EQ(black_in_box(), 15 * 15);
+        EXPECT_NEAR(bar_pixels(), 22.5 * 5, 5) << "15% of the bar's 150 pixels";
+    });
+    f = PressKeys(f, {KEY_ENTER, KEY_UP, KEY_UP, KEY_UP});
+    HoldKey(f, KEY_RIGHT, 20);
+    At(f + 20, [&] {
+        EXPECT_LT(black_in_box(), 15 * 15) << "Advanced AI on: the cross is drawn";
+        EXPECT_EQ(bar_pixels(), 150 * 5);
+    });
+    Run(f + 21);
 }
 
 TEST_F(SettingsScreenTest, SwitchesFlipAndTheReturnRowLeaves) {
