@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float kScrollSpeedBlocks = 6;
 constexpr float kEndWaitSeconds = 3;
 
 }  // namespace
@@ -37,7 +36,7 @@ void PlayLoop::exitScroll() {
         level.flySound.Play();
         flySoundPending = false;
     }
-    const float dy = kScrollSpeedBlocks * blockHeight() * GetFrameTime();
+    const float dy = scrollStep();
     scrolled += dy;
     GameSystem::Move({0, dy});
     background().Move({0, dy});

@@ -7,9 +7,8 @@
 namespace {
 
 constexpr int kPad = 0;
-// A normal climb covers one floor: six block heights, in one second.
+// A normal climb covers one floor: six block heights.
 constexpr float kClimbBlocks = 6;
-constexpr float kClimbSpeedBlocks = 6;
 // A grounded player whose top is within this many block heights of the top
 // of the screen starts a climb.
 constexpr float kNearTopBlocks = 5;
@@ -38,10 +37,7 @@ PlayLoop::PlayLoop(Level& level)
 void PlayLoop::Run() {
     settleClock();
     while (!quit) Frame();
-    if (resultsShown) {
-        const LevelOutcome outcome = Outcome();
-        update_records(outcome, level.scoreP1, level.scoreP2);
-    }
+    if (resultsShown) update_records(Outcome(), level.scoreP1, level.scoreP2);
 }
 
 // The frame clock still holds the time the set-up took, and the first frame
@@ -84,6 +80,9 @@ LevelOutcome PlayLoop::Outcome() const {
 }
 
 float PlayLoop::blockHeight() const { return level.units.blockSize.y; }
+
+// Climbs and the exit scroll move the scene six block heights a second.
+float PlayLoop::scrollStep() const { return 6 * blockHeight() * GetFrameTime(); }
 
 Player* PlayLoop::player(int index) const {
     GameObject* object = level.playerObjects[index];
@@ -175,7 +174,7 @@ bool PlayLoop::playerNearTop(int index) const {
 // The step that would carry the scroll past its target is not applied, so
 // a climb never moves the scene further than its target.
 void PlayLoop::climbStep() {
-    const float dy = kClimbSpeedBlocks * blockHeight() * GetFrameTime();
+    const float dy = scrollStep();
     scrolled += dy;
     if (scrolled <= scrollTarget) {
         GameSystem::Move({0, dy});

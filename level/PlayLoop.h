@@ -63,6 +63,7 @@ public:
 
 private:
     float blockHeight() const;
+    float scrollStep() const;
     Player* player(int index) const;
     Canvas& background();
     void settleClock();
