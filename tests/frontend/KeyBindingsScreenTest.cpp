@@ -171,6 +171,35 @@ TEST_F(KeyBindingsScreenTest, TheRowBeingCapturedIsRedAndAConflictIsShown) {
     Run(f + 1);
 }
 
+TEST_F(KeyBindingsScreenTest, BackspaceIsBoundAndLeavesInTheSameFrame) {
+    // Bindable and free, and also a back input: the binding is taken first.
+    long f = PressKeys(OpenKeyBindings(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_BACKSPACE});
+    At(f - 1, [] {
+        EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], KEY_BACKSPACE);
+        EXPECT_EQ(Shell().menu_state, SETTINGS_MENU);
+        EXPECT_FALSE(Shell().menu_cursor_hidden);
+    });
+    Run(f);
+}
+
+TEST_F(KeyBindingsScreenTest, AGamepadPlayerShowsItsPadAndCapturesIntoItsButtons) {
+    write_file("settings.ini", "[Controller_0]\nControllerType=1\nGP_Left=4\nGP_Right=2\nGP_Jump=7\n");
+    long f = PressKeys(OpenKeyBindings(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "CONTROLLER 2"); });
+    // The second pad's button: any pad's fresh press is offered.
+    At(f, [] {
+        tc::ConnectGamepad(1);
+        tc::SetGamepadButton(1, GAMEPAD_BUTTON_LEFT_TRIGGER_1, true);
+    });
+    At(f + 1, [] {
+        tc::SetGamepadButton(1, GAMEPAD_BUTTON_LEFT_TRIGGER_1, false);
+        EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_LEFT], GAMEPAD_BUTTON_LEFT_TRIGGER_1);
+        EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], 0);
+        EXPECT_EQ(std::get<int>(ini["Controller_0"]["GP_Left"]), GAMEPAD_BUTTON_LEFT_TRIGGER_1);
+    });
+    Run(f + 2);
+}
+
 TEST_F(KeyBindingsScreenTest, PlayersAndDevicesWrap) {
     long f = PressKeys(OpenKeyBindings(), {KEY_LEFT});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
