@@ -1,5 +1,6 @@
 #include "MenuCursor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "DisplayMode.h"
@@ -18,7 +19,11 @@ struct FirstRow {
     Vector2 offset;
 };
 
-// By cursor_key from 1 on; key 0 is the hammer's own first place.
+// The main menu's first row, beside which the hammer is first laid out; its
+// own top-left corner there is row 0 of cursor_key 0.
+const FirstRow NEW_GAME{"NEW GAME", 33, {W / 2, H / 2 + 25}, UIObject::BOTTOM_CENTER, {-70, 0}};
+
+// By cursor_key from 1 on.
 const FirstRow FIRST_ROWS[] = {
     {"PLAYER", 33, {200, H / 2 - 185}, UIObject::MIDDLE_LEFT, {-70, 0}},
     {"CONTINUE", 33, {W / 2, H / 2 + 105}, UIObject::BOTTOM_CENTER, {-70, 0}},
@@ -40,18 +45,24 @@ int lift(int cursorKey, int resolution) {
     return cursorKey == 0 ? MAIN_MENU_LIFT[resolution] : OTHER_LIFT[resolution];
 }
 
-Rectangle first_row_box(const char* text, int fontSize, Vector2 position, UIObject::PIVOT pivot) {
-    return box_of(menu_text(text, fontSize, position, pivot));
+Rectangle first_row_box(const FirstRow& row) {
+    return box_of(menu_text(row.text, row.fontSize, row.position, row.pivot));
 }
 
 UISprite hammer_beside_new_game() {
-    const Rectangle newGame = first_row_box("NEW GAME", 33, {W / 2, H / 2 + 25}, UIObject::BOTTOM_CENTER);
-    return UISprite("Assets/Sprites/UI_Old_Hammer.png", {newGame.x - 70, newGame.y + newGame.height / 2}, 4, 4,
-                    UIObject::MIDDLE_RIGHT, false, 1.0f);
+    const Rectangle newGame = first_row_box(NEW_GAME);
+    const Vector2 beside{newGame.x + NEW_GAME.offset.x, newGame.y + newGame.height / 2};
+    return UISprite("Assets/Sprites/UI_Old_Hammer.png", beside, 4, 4, UIObject::MIDDLE_RIGHT, false, 1.0f);
 }
 
-Vector2 scaled_first_row(Vector2 anchor, float width, float height, int lifted) {
-    return Vector2{width * anchor.x / W, height * anchor.y / H - static_cast<float>(lifted)};
+// Texts grow with the larger window ratio while their anchors follow each
+// axis, so the hammer keeps its distance from its row's anchor at the texts'
+// scale: on windows narrower than the reference's shape it would otherwise
+// run into its row. On the others this is the width's own ratio.
+Vector2 scaled_first_row(const CursorAnchor& anchor, float width, float height, int lifted) {
+    const float textScale = std::max(width / W, height / H);
+    return Vector2{width * anchor.rowX / W - textScale * (anchor.rowX - anchor.corner.x),
+                   height * anchor.corner.y / H - static_cast<float>(lifted)};
 }
 
 // The resolution option of a window size, or -1.
@@ -76,10 +87,10 @@ int nearest_resolution(float height) {
 }  // namespace
 
 MenuCursor::MenuCursor() : sprite(hammer_beside_new_game()) {
-    anchors.push_back(Vector2{sprite.dest.x, sprite.dest.y});
+    anchors.push_back(CursorAnchor{Vector2{sprite.dest.x, sprite.dest.y}, NEW_GAME.position.x});
     for (const FirstRow& row : FIRST_ROWS) {
-        const Rectangle box = first_row_box(row.text, row.fontSize, row.position, row.pivot);
-        anchors.push_back(Vector2{box.x + row.offset.x, box.y + row.offset.y});
+        const Rectangle box = first_row_box(row);
+        anchors.push_back(CursorAnchor{Vector2{box.x + row.offset.x, box.y + row.offset.y}, row.position.x});
     }
     for (int key = 0; key < static_cast<int>(anchors.size()); ++key) {
         std::vector<Vector2>& positions = MENU_CURSOR_POSITIONS[key];

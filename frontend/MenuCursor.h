@@ -9,6 +9,14 @@
 #include "UISprite.h"
 #include "raylib.h"
 
+// Row 0 of a screen in the reference window: the hammer's top-left corner
+// there, and the x of the row text's anchor, the one point of the row that
+// follows the window's width exactly.
+struct CursorAnchor {
+    Vector2 corner;
+    float rowX;
+};
+
 class MenuCursor {
 public:
     // Lays the hammer out next to the main menu's first row and builds the
@@ -32,7 +40,7 @@ private:
     Vector2 FirstRowAt(int cursorKey, float width, float height) const;
 
     // Row 0 of each screen in the reference window.
-    std::vector<Vector2> anchors;
+    std::vector<CursorAnchor> anchors;
 };
 
 // The cursor_key whose rows lie side by side.

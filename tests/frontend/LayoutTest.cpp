@@ -1,5 +1,9 @@
 // The menus at every window size: the cursor beside the row it points at and
 // the pines along the bottom edge, whatever changed the window's size.
+#include <functional>
+
+#include "DeleteRankingsScreen.h"
+#include "GameModeScreen.h"
 #include "MainMenuScreen.h"
 #include "MenuLayout.h"
 #include "ProgramTestSupport.h"
@@ -24,18 +28,24 @@ struct Layout {
     Rectangle middlePines;
 };
 
+template <typename Screen>
+const Screen& screen(int state) {
+    return dynamic_cast<const Screen&>(ProgramTest::Front().screens[state]);
+}
+
+const MainMenuScreen& main_menu() { return screen<MainMenuScreen>(MAIN_MENU); }
+
 Layout layout_now() {
     const FrontEnd& front = ProgramTest::Front();
-    const auto& menu = dynamic_cast<const MainMenuScreen&>(front.screens[MAIN_MENU]);
-    return Layout{front.cursor.sprite.dest, box_of(menu.rankings), front.backdrop.frontPines.dest,
+    return Layout{front.cursor.sprite.dest, box_of(main_menu().rankings), front.backdrop.frontPines.dest,
                   front.backdrop.middlePines.dest};
 }
 
-void expect_beside_its_row(const Layout& seen) {
-    const float cursorMiddle = seen.cursor.y + seen.cursor.height / 2;
-    EXPECT_GT(cursorMiddle, seen.row.y);
-    EXPECT_LT(cursorMiddle, seen.row.y + seen.row.height);
-    EXPECT_LT(seen.cursor.x + seen.cursor.width, seen.row.x);
+void expect_beside_its_row(Rectangle cursor, Rectangle row) {
+    const float cursorMiddle = cursor.y + cursor.height / 2;
+    EXPECT_GT(cursorMiddle, row.y);
+    EXPECT_LT(cursorMiddle, row.y + row.height);
+    EXPECT_LT(cursor.x + cursor.width, row.x);
 }
 
 void expect_along_the_bottom(Rectangle pines, Size window) {
@@ -63,7 +73,7 @@ TEST_F(Layouts, AfterAnyResizeTheMenusFitTheWindowTheyHave) {
     ASSERT_EQ(seen.size(), std::size(SIZES));
     for (size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(testing::Message() << SIZES[i].width << "x" << SIZES[i].height);
-        expect_beside_its_row(seen[i]);
+        expect_beside_its_row(seen[i].cursor, seen[i].row);
         expect_along_the_bottom(seen[i].frontPines, SIZES[i]);
         expect_along_the_bottom(seen[i].middlePines, SIZES[i]);
     }
@@ -84,6 +94,45 @@ TEST_F(Layouts, AFullWindowOnAnyMonitorLaysTheMenusOutForItsRealSize) {
 
     EXPECT_EQ(window.width, 1280);
     EXPECT_EQ(window.height, 1024);
-    expect_beside_its_row(seen);
+    expect_beside_its_row(seen.cursor, seen.row);
     expect_along_the_bottom(seen.frontPines, window);
+}
+
+TEST_F(Layouts, OnEveryScreenAtEverySizeTheHammerStandsBesideItsRow) {
+    struct Step {
+        const char* row;
+        std::vector<int> keys;
+        std::function<const UIText&()> text;
+    };
+    const Step steps[] = {
+        {"RANKINGS", {KEY_DOWN}, [] { return std::cref(main_menu().rankings); }},
+        {"DELETE RANKINGS", {KEY_ENTER}, [] { return std::cref(Front().screens.rankings.deleteRankings); }},
+        {"RETURN", {KEY_DOWN}, [] { return std::cref(Front().screens.rankings.back); }},
+        {"YES", {KEY_UP, KEY_ENTER}, [] { return std::cref(screen<DeleteRankingsScreen>(DELETE_RANKINGS_MENU).yes); }},
+        {"NORMAL GAME",
+         {KEY_ESCAPE, KEY_ESCAPE, KEY_UP, KEY_ENTER},
+         [] { return std::cref(screen<GameModeScreen>(GAME_MODE_MENU).normalGame); }},
+        {"NEW GAME", {KEY_ESCAPE}, [] { return std::cref(main_menu().newGame); }},
+    };
+    // The reference, the widest, and the sizes narrower than the reference's
+    // shape, where texts grow faster than the space between them.
+    const Size sizes[] = {{640, 480}, {800, 600}, {900, 600}, {1024, 768}, {1920, 1080}, {1280, 1024}};
+    long frame = SkipIntro();
+    std::vector<std::pair<Rectangle, Rectangle>> seen;
+    for (const Size& size : sizes) {
+        At(frame, [size] { SetWindowSize(size.width, size.height); });
+        ++frame;
+        for (const Step& step : steps) {
+            frame = PressKeys(frame, step.keys);
+            At(frame, [&] { seen.emplace_back(Front().cursor.sprite.dest, box_of(step.text())); });
+        }
+    }
+    Run(frame + 1);
+
+    ASSERT_EQ(seen.size(), std::size(sizes) * std::size(steps));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const Size size = sizes[i / std::size(steps)];
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << ", " << steps[i % std::size(steps)].row);
+        expect_beside_its_row(seen[i].first, seen[i].second);
+    }
 }
