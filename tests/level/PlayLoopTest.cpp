@@ -13,6 +13,7 @@
 #include "testing.h"
 
 using playtest::count_color;
+using playtest::frame_area;
 using playtest::FrameScript;
 using playtest::kFirstFrame;
 using playtest::PlayTest;
@@ -302,4 +303,27 @@ TEST_F(PlayLoopTest, SetUpTimeCountsOnNoClock) {
     EXPECT_LT(play.stopwatch, 0.5f);
     EXPECT_LT(walker.startTimer, 0.5f);
     EXPECT_GT(play.stopwatch, 0);
+}
+
+TEST_F(PlayLoopTest, LifeIconsShowEachPlayersLives) {
+    StartLoop(2, 0);
+    // Player 2's third icon and player 1's first, in frames where player 2
+    // has three lives, then two, then three again.
+    const Rectangle p1First = level->lifeIcons[0].dest;
+    const Rectangle p2Third = level->lifeIcons[5].dest;
+    std::vector<std::vector<unsigned>> third;
+    std::vector<std::vector<unsigned>> first;
+    FrameScript script;
+    script.Watch([&](long frame) {
+        if (frame < kFirstFrame) return;
+        P(1).lives = frame == kFirstFrame ? 2 : 3;
+        third.push_back(frame_area(p2Third));
+        first.push_back(frame_area(p1First));
+        if (frame == kFirstFrame + 2) script.Close();
+    });
+    loop->Run();
+    ASSERT_GE(third.size(), 3u);
+    EXPECT_NE(third[1], third[0]);
+    EXPECT_EQ(third[2], third[0]);
+    EXPECT_EQ(first[1], first[0]);
 }

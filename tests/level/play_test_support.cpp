@@ -41,17 +41,30 @@ void FrameScript::run() {
     }
 }
 
-int count_color(Rectangle area, Color color) {
+namespace {
+
+unsigned packed(Color c) { return (unsigned{c.r} << 16) | (unsigned{c.g} << 8) | c.b; }
+
+}  // namespace
+
+std::vector<unsigned> frame_area(Rectangle area) {
     Image frame = testing_control::GetLastFrame();
     const Color* pixels = static_cast<const Color*>(frame.data);
-    int count = 0;
+    std::vector<unsigned> inside;
     for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
         for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color c = pixels[y * frame.width + x];
-            if (c.r == color.r && c.g == color.g && c.b == color.b) ++count;
+            inside.push_back(packed(pixels[y * frame.width + x]));
         }
     }
     UnloadImage(frame);
+    return inside;
+}
+
+int count_color(Rectangle area, Color color) {
+    int count = 0;
+    for (const unsigned pixel : frame_area(area)) {
+        if (pixel == packed(color)) ++count;
+    }
     return count;
 }
 

@@ -55,6 +55,9 @@ private:
     std::vector<std::function<void(long)>> watchers;
 };
 
+// The pixels of a rectangle of the frame just presented, row by row, each
+// packed as 0xRRGGBB.
+std::vector<unsigned> frame_area(Rectangle area);
 // Pixels of `color` (alpha aside) in a rectangle of the frame just presented.
 int count_color(Rectangle area, Color color);
 
