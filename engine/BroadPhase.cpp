@@ -72,9 +72,13 @@ struct Index {
 int openFrames = 0;
 Index index;
 
+// The box as a span from its smaller to its larger corner: a collider of
+// negative size is still met by the sweep between its two corners.
 Span boxOf(const Collider2D& collider) {
     Vector2 corner = collider.Pos();
-    return {corner.x, corner.y, corner.x + collider.size.x, corner.y + collider.size.y};
+    Vector2 other = corner + collider.size;
+    return {std::min(corner.x, other.x), std::min(corner.y, other.y), std::max(corner.x, other.x),
+            std::max(corner.y, other.y)};
 }
 
 int cellAt(float at, float origin, int count) {

@@ -209,13 +209,14 @@ void RebuildCanvas(int width, int height) {
 
 void ResizeCanvas(int width, int height) {
     if (canvas.renderer == nullptr) return;
-    const bool sameSize = canvas.width == width && canvas.height == height;
     if (canvas.target != nullptr) {
-        if (!sameSize) Retarget(canvas, width, height);  // textures stay on the same renderer
+        // Textures stay on the same renderer.
+        if (canvas.width != width || canvas.height != height) Retarget(canvas, width, height);
         return;
     }
-    // The window's surface is replaced whenever the window changes size.
-    if (!sameSize || !canvas.ownSurface) RebuildCanvas(width, height);
+    // The window's surface is replaced whenever the window changes size, and
+    // may now match the frame (back from fullscreen) or no longer.
+    RebuildCanvas(width, height);
 }
 
 void DestroyCanvas() {

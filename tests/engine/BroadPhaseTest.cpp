@@ -113,7 +113,7 @@ protected:
     }
 
     // A crowded random scene: still floors of every size (some far wider
-    // than the rest), walkers and players moving at all speeds, a few odd
+    // than the rest, a few upside down), walkers and players moving at all speeds, a few odd
     // ones (no collider, inactive, far away, standing still).
     void BuildScene(unsigned seed) {
         std::mt19937 random(seed);
@@ -137,6 +137,7 @@ protected:
                 Vector2& size = object.getComponent<Collider2D>().size;
                 size = Vector2{side(random), side(random)};
                 if (i % 17 == 0) size.x = 900;
+                if (i % 19 == 0) size.y = -size.y;
             }
             if (object.hasComponent<RigidBody2D>()) {
                 Vector2& velocity = object.getComponent<RigidBody2D>().velocity;
