@@ -293,15 +293,17 @@ TEST_F(PlayLoopTest, SuddenDeathTimerTurnsRedUnderThreeTenthsOfItsTime) {
 TEST_F(PlayLoopTest, SetUpTimeCountsOnNoClock) {
     SetFrameTime(0);  // real timing
     PlayLoop& play = StartLoop(1, 0, 0);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Far longer than the few frames played, even on a loaded machine.
+    constexpr float kSetUpSeconds = 1.5f;
+    std::this_thread::sleep_for(std::chrono::duration<float>(kSetUpSeconds));
     MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
     FrameScript script;
     script.Watch([&](long frame) {
         if (frame == kFirstFrame + 3) script.Close();
     });
     play.Run();
-    EXPECT_LT(play.stopwatch, 0.5f);
-    EXPECT_LT(walker.startTimer, 0.5f);
+    EXPECT_LT(play.stopwatch, kSetUpSeconds - 0.5f);
+    EXPECT_LT(walker.startTimer, kSetUpSeconds - 0.5f);
     EXPECT_GT(play.stopwatch, 0);
 }
 
