@@ -329,3 +329,29 @@ TEST_F(PlayLoopTest, LifeIconsShowEachPlayersLives) {
     EXPECT_EQ(third[2], third[0]);
     EXPECT_EQ(first[1], first[0]);
 }
+
+TEST_F(PlayLoopTest, PlayersThreeAndFourTakeNoPartInClimbsOrTheEnd) {
+    PlayLoop& play = StartLoop(4, 2);
+    bool climbed = false;
+    FrameScript script;
+    script.Watch([&](long frame) {
+        if (frame < kFirstFrame) return;
+        for (int index : {2, 3}) {
+            P(index).grounded = true;
+            P(index).goalReached = true;
+            P(index).transform->position.y = BlockHeight();
+        }
+        if (frame == kFirstFrame + 3) {
+            P(0).lives = 0;
+            P(1).lives = 0;
+        }
+        climbed = climbed || play.climbScroll;
+        if (play.gameState == ENDING || frame == kFirstFrame + 10) script.Close();
+    });
+    play.Run();
+    EXPECT_FALSE(climbed);
+    // Only players 1 and 2 out of lives end the level, as a game over.
+    EXPECT_EQ(play.gameState, ENDING);
+    EXPECT_EQ(play.scrollTarget, 0);
+    EXPECT_EQ(play.scrolled, 1);
+}
