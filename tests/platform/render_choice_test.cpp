@@ -3,7 +3,10 @@
 // (a software OpenGL counts), drawing, presenting and reading back frames.
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,12 +84,15 @@ TEST_F(RendererTest, HeadlessWindowsDrawInSoftwareWithOrWithoutTheHint) {
 }
 
 TEST_F(RendererTest, AnAcceleratedRendererDrawsPresentsResizesAndReadsBack) {
+    platform_test::TempDir dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());  // where F12 saves
     const std::string log = Open("opengl");
     if (DrawsWith(log, "software")) {
         EXPECT_NE(log.find("WARNING: RENDER: No accelerated renderer"), std::string::npos);
+        std::filesystem::current_path(previous);
         GTEST_SKIP() << "no accelerated renderer on this machine";
     }
-    platform_test::TempDir dir;
     std::vector<unsigned char> texels;
     for (int i = 0; i < 4; ++i) texels.insert(texels.end(), {0, 200, 0, 255});
     platform_test::WritePng(dir.File("green.png"), 2, 2, 4, texels);
@@ -115,7 +121,21 @@ TEST_F(RendererTest, AnAcceleratedRendererDrawsPresentsResizesAndReadsBack) {
         }
         UnloadImage(shown);
     }
+    // F12 reads the frame back from the GPU too.
+    testing_control::SetKey(KEY_F12, true);
+    frame();
+    testing_control::SetKey(KEY_F12, false);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char *saved = stbi_load("screenshot000.png", &width, &height, &channels, 4);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(width, 64);
+    const Color red = RED;
+    EXPECT_EQ(saved[(6 * width + 6) * 4], red.r);
+    stbi_image_free(saved);
     UnloadTexture(green);
+    std::filesystem::current_path(previous);
 }
 
 }  // namespace

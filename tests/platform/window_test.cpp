@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <thread>
 #include <vector>
@@ -136,6 +137,31 @@ TEST_F(OpenWindowTest, SetWindowSizeAppliesAtOnceAndKeepsTextures) {
     EXPECT_EQ(frame.height, 90);
     EXPECT_EQ(platform_test::PixelAt(frame, 105, 85).r, 255);
     UnloadImage(frame);
+    UnloadTexture(texture);
+}
+
+// The software frame is drawn into the window's own surface when that fits
+// it, into a surface of its own otherwise (fullscreen at another size): the
+// frame and its textures come through every switch unchanged.
+TEST_F(OpenWindowTest, FramesStayTheSameThroughFullscreenAndBack) {
+    platform_test::TempDir dir;
+    platform_test::WritePng(dir.File("pair.png"), 2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 128});
+    const Texture2D texture = LoadTexture(dir.File("pair.png").c_str());
+    const auto scene = [&] {
+        DrawRectangleV({3, 4}, {20, 10}, GREEN);
+        DrawTexturePro(texture, {0, 0, 2, 1}, {10, 8, 40, 12}, {0, 0}, 0, WHITE);
+    };
+    Image windowed = platform_test::DrawnFrame(scene);
+    const size_t bytes = static_cast<size_t>(kWidth) * kHeight * 4;
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        ToggleFullscreen();
+        Image frame = platform_test::DrawnFrame(scene);
+        ASSERT_EQ(frame.width, kWidth);
+        ASSERT_EQ(frame.height, kHeight);
+        EXPECT_EQ(std::memcmp(frame.data, windowed.data, bytes), 0) << "after toggle " << toggle + 1;
+        UnloadImage(frame);
+    }
+    UnloadImage(windowed);
     UnloadTexture(texture);
 }
 
