@@ -1,8 +1,15 @@
 #include "Hud.h"
 
+#include <string>
+
 #include "QTX.h"
 
+namespace {
+
+// Whole minutes and seconds.
 std::string timer_text(float seconds) { return seconds_to_time(static_cast<int>(seconds), true); }
+
+}  // namespace
 
 Hud::Hud()
     : timerIcon("Assets/Sprites/timer.png", {20, 20}, 3.5f, 3.5f, UIObject::TOP_LEFT, false, 1),

@@ -4,14 +4,10 @@
 #ifndef KALVORA_LEVEL_HUD_H
 #define KALVORA_LEVEL_HUD_H
 
-#include <string>
 #include <vector>
 
 #include "Vantel.h"
 #include "VantelUI.h"
-
-// The timer's text: whole minutes and seconds.
-std::string timer_text(float seconds);
 
 class Hud {
 public:
