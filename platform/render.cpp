@@ -45,6 +45,7 @@ void FreeCanvas(Canvas &old) {
 
 Canvas NewCanvas(SDL_Window *window, int width, int height) {
     Canvas made;
+    made.window = window;
     SDL_Surface *shown = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
     if (shown != nullptr && shown->format->format == kCanvasFormat && shown->w == width && shown->h == height) {
         made.surface = shown;
@@ -184,7 +185,6 @@ bool CreateCanvas(SDL_Window *window, int width, int height, RendererKind kind) 
         TraceLog(LOG_WARNING, "RENDER: No accelerated renderer (%s), drawing in software", SDL_GetError());
     }
     canvas = NewCanvas(window, width, height);
-    canvas.window = window;
     return canvas.renderer != nullptr;
 }
 
@@ -200,7 +200,6 @@ void RebuildCanvas(int width, int height) {
     FlushCanvas();  // into the old surface while it is still there
     Canvas rebuilt = NewCanvas(canvas.window, width, height);
     if (rebuilt.renderer == nullptr) return;
-    rebuilt.window = canvas.window;
     for (auto &entry : textures) entry.second = MoveTexture(entry.second, rebuilt.renderer);
     ForgetAllPrescaled();
     FreeCanvas(canvas);

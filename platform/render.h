@@ -1,7 +1,8 @@
 // The canvas every frame is drawn into and the registry of textures that live
-// on its renderer. In software the canvas is a surface and the window
-// receives a copy, so a real window and a headless run draw the same pixels;
-// accelerated, it is a target texture on the window's renderer.
+// on its renderer. In software the canvas is a surface in the canvas's own
+// layout (the window's own surface when that matches it), so a real window
+// and a headless run draw the same pixels; accelerated, it is a target
+// texture on the window's renderer.
 #ifndef KALVORA_PLATFORM_RENDER_H
 #define KALVORA_PLATFORM_RENDER_H
 
