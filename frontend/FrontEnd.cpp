@@ -12,7 +12,12 @@ FrontEnd::FrontEnd(TitleMusic& music, int titleBackground)
 
 void FrontEnd::LayOut() {
     update_window();
+    Rescale();
+}
+
+void FrontEnd::Rescale() {
     UISystem::Reescale();
+    legend.Follow();
     laidOutWidth = GetScreenWidth();
     laidOutHeight = GetScreenHeight();
 }
@@ -22,9 +27,7 @@ void FrontEnd::LayOut() {
 // has before anything is drawn, the cursor included.
 void FrontEnd::FollowWindowSize() {
     if (GetScreenWidth() == laidOutWidth && GetScreenHeight() == laidOutHeight) return;
-    UISystem::Reescale();
-    laidOutWidth = GetScreenWidth();
-    laidOutHeight = GetScreenHeight();
+    Rescale();
     if (shell.menu_state != INTRO) shell.place_menu_cursor(shell.menu_option);
 }
 

@@ -33,6 +33,8 @@ public:
     MenuShell shell;
 
 private:
+    // Lays every element out for the window's size and notes that size.
+    void Rescale();
     void FollowWindowSize();
     void UpdateGlyphs();
     void MoveCursor();

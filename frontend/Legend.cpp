@@ -50,13 +50,40 @@ void draw_strip() {
     DrawRectangleV(Vector2{0, top}, Vector2{width, stripHeight}, translucent_black(0.65f));
 }
 
+// Right to left: the first label ends 20 px from the right edge; a hint's
+// first icon ends 10 px left of its label, its second 5 px left of the
+// first; the next label ends 20 px left of the leftmost icon. `unit` is the
+// size of a reference pixel across the window.
+void chain(Legend::Hints& hints, float unit) {
+    float right = unit * (W - 20);
+    auto icon = hints.icons.begin();
+    for (size_t hint = 0; hint < hints.labels.size(); ++hint) {
+        UIText& label = *hints.labels[hint];
+        label.Move(Vector2{right - (label.position.x + label.measured.x), 0});
+        right = label.position.x - 10 * unit;
+        for (int i = 0; i < hints.iconsPerHint[hint]; ++i, ++icon) {
+            UISprite& sprite = **icon;
+            sprite.Move(Vector2{right - (sprite.dest.x + sprite.dest.width), 0});
+            right = sprite.dest.x - 5 * unit;
+        }
+        right += (5 - 20) * unit;
+    }
+}
+
 }  // namespace
 
 Legend::Legend() {
     for (int legend = 0; legend < LEGEND_COUNT; ++legend) {
         for (GLYPH_SET glyphs : {KEYBOARD_GLYPHS, GAMEPAD_GLYPHS}) {
-            LayOut(legends[legend][glyphs], static_cast<LEGEND>(legend), glyphs);
+            Build(legends[legend][glyphs], static_cast<LEGEND>(legend), glyphs);
+            chain(legends[legend][glyphs], 1.0f);
         }
+    }
+}
+
+void Legend::Follow() {
+    for (auto& legend : legends) {
+        for (Hints& hints : legend) chain(hints, screen_width() / UISystem::WINDOW_WIDTH_REF);
     }
 }
 
@@ -68,25 +95,22 @@ Texture Legend::IconTexture(const std::string& file) {
     return found->second;
 }
 
-// Right to left: the first label ends 20 px from the right edge; a hint's
-// first icon ends 10 px left of its label, its second 5 px left of the
-// first; the next label ends 20 px left of the leftmost icon.
-void Legend::LayOut(Hints& hints, LEGEND legend, GLYPH_SET glyphs) {
+// Every element is built at the right edge; the chain puts it in its place.
+void Legend::Build(Hints& hints, LEGEND legend, GLYPH_SET glyphs) {
     const float iconScale = glyphs == KEYBOARD_GLYPHS ? KEY_ICON_SCALE : BUTTON_ICON_SCALE;
-    float right = W - 20;
     for (const Hint& hint : LEGEND_HINTS[legend]) {
         hints.labels.push_back(std::make_unique<UIText>(
-            menu_text(hint.label, 15, Vector2{right, LABEL_BOTTOM}, UIObject::BOTTOM_RIGHT)));
-        right = hints.labels.back()->position.x - 10;
+            menu_text(hint.label, 15, Vector2{W, LABEL_BOTTOM}, UIObject::BOTTOM_RIGHT)));
+        int icons = 0;
         const auto& files = glyphs == KEYBOARD_GLYPHS ? hint.keys : hint.buttons;
         for (const char* file : files) {
             if (*file == '\0') continue;
             hints.icons.push_back(std::make_unique<UISprite>(IconTexture(icon_path(glyphs, file)),
-                                                             Vector2{right, ICON_BOTTOM}, iconScale, iconScale,
+                                                             Vector2{W, ICON_BOTTOM}, iconScale, iconScale,
                                                              UIObject::BOTTOM_RIGHT, false, 1.0f));
-            right = hints.icons.back()->dest.x - 5;
+            ++icons;
         }
-        right += 5 - 20;
+        hints.iconsPerHint.push_back(icons);
     }
 }
 

@@ -36,18 +36,24 @@ public:
     Legend& operator=(const Legend&) = delete;
 
     void Draw(LEGEND legend, GLYPH_SET glyphs);
+    // Chains every legend again for the current window, after a rescale:
+    // hints grow with the larger window ratio while their anchors follow the
+    // width, so on windows narrower than the reference's shape they would
+    // run into each other.
+    void Follow();
 
-    // One legend's labels and icons for one glyph set.
+    // One legend's labels and icons for one glyph set, right to left.
     struct Hints {
         std::vector<std::unique_ptr<UIText>> labels;
         std::vector<std::unique_ptr<UISprite>> icons;
+        // How many of the icons belong to each label.
+        std::vector<int> iconsPerHint;
     };
     const Hints& Chain(LEGEND legend, GLYPH_SET glyphs) const { return legends[legend][glyphs]; }
 
 private:
-
     Texture IconTexture(const std::string& file);
-    void LayOut(Hints& hints, LEGEND legend, GLYPH_SET glyphs);
+    void Build(Hints& hints, LEGEND legend, GLYPH_SET glyphs);
 
     std::map<std::string, Texture> iconTextures;
     // By legend, then by glyph set: the two sets' icons differ in width, so

@@ -41,25 +41,39 @@ TEST_F(Legends, TheGlyphsFollowTheDeviceUsedLast) {
     EXPECT_EQ(seen, (std::vector<int>{GAMEPAD_GLYPHS, KEYBOARD_GLYPHS, GAMEPAD_GLYPHS, GAMEPAD_GLYPHS}));
 }
 
-TEST_F(Legends, NoHintOverlapsAnotherWithEitherGlyphSet) {
-    std::vector<std::vector<Rectangle>> chains;
-    At(0, [&] {
-        for (int legend = 0; legend < LEGEND_COUNT; ++legend) {
-            for (GLYPH_SET glyphs : {KEYBOARD_GLYPHS, GAMEPAD_GLYPHS}) {
-                chains.push_back(elements(Front().legend.Chain(static_cast<LEGEND>(legend), glyphs)));
+TEST_F(Legends, NoHintOverlapsAnotherWithEitherGlyphSetAtAnySize) {
+    struct Size {
+        int width, height;
+    };
+    // The reference, the narrower shapes where hints grow faster than the
+    // gaps between them, and the wider ones.
+    const Size sizes[] = {{900, 600}, {640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
+    std::vector<std::vector<std::vector<Rectangle>>> chains(std::size(sizes));
+    for (size_t s = 0; s < std::size(sizes); ++s) {
+        const long frame = 2 * static_cast<long>(s);
+        At(frame, [size = sizes[s]] { SetWindowSize(size.width, size.height); });
+        At(frame + 1, [&chains, s] {
+            for (int legend = 0; legend < LEGEND_COUNT; ++legend) {
+                for (GLYPH_SET glyphs : {KEYBOARD_GLYPHS, GAMEPAD_GLYPHS}) {
+                    chains[s].push_back(elements(Front().legend.Chain(static_cast<LEGEND>(legend), glyphs)));
+                }
             }
-        }
-    });
-    Run(1);
+        });
+    }
+    Run(2 * static_cast<long>(std::size(sizes)));
 
-    ASSERT_EQ(chains.size(), 2u * LEGEND_COUNT);
-    for (size_t c = 0; c < chains.size(); ++c) {
-        SCOPED_TRACE(testing::Message() << "legend " << c / 2 << (c % 2 ? " gamepad" : " keyboard"));
-        const std::vector<Rectangle>& boxes = chains[c];
-        EXPECT_LE(boxes.back().x + boxes.back().width, 900 - 20 + 0.01f);
-        EXPECT_GT(boxes.front().x, 0);
-        for (size_t i = 1; i < boxes.size(); ++i) {
-            EXPECT_LE(boxes[i - 1].x + boxes[i - 1].width, boxes[i].x + 0.01f) << "element " << i;
+    for (size_t s = 0; s < std::size(sizes); ++s) {
+        const float width = static_cast<float>(sizes[s].width);
+        ASSERT_EQ(chains[s].size(), 2u * LEGEND_COUNT);
+        for (size_t c = 0; c < chains[s].size(); ++c) {
+            SCOPED_TRACE(testing::Message() << sizes[s].width << "x" << sizes[s].height << ", legend " << c / 2
+                                            << (c % 2 ? " gamepad" : " keyboard"));
+            const std::vector<Rectangle>& boxes = chains[s][c];
+            EXPECT_LE(boxes.back().x + boxes.back().width, width - 20 * width / 900 + 0.01f);
+            EXPECT_GT(boxes.front().x, 0);
+            for (size_t i = 1; i < boxes.size(); ++i) {
+                EXPECT_LE(boxes[i - 1].x + boxes[i - 1].width, boxes[i].x + 0.01f) << "element " << i;
+            }
         }
     }
 }
