@@ -224,7 +224,7 @@ TEST_F(EndingTest, WindowClosedOnceResultsShowStillSavesTheRecords) {
 TEST_F(EndingTest, GameLeavesTheUiListAsItFoundIt) {
     const std::size_t before = UISystem::UIObjects.size();
     std::size_t during = 0;
-    FrameScript script;
+    FrameScript script(500, FrameScript::AtLimit::ABORT);
     script.At(kFirstFrame, [&] {
         during = UISystem::UIObjects.size();
         for (auto& entry : GameSystem::GameObjects["Player"]) entry.second->getComponent<Script, Player>().lives = 0;

@@ -1,10 +1,12 @@
 #include "play_test_support.h"
 
+#include <cstdlib>
+
 #include "testing.h"
 
 namespace playtest {
 
-FrameScript::FrameScript(long limit) : limit(limit) {
+FrameScript::FrameScript(long limit, AtLimit atLimit) : limit(limit), atLimit(atLimit) {
     testing_control::SetFrameHook([this](long) { run(); });
 }
 
@@ -37,6 +39,7 @@ void FrameScript::run() {
     for (auto& watcher : watchers) watcher(frame);
     if (frame == limit) {
         ADD_FAILURE() << "the loop ran " << limit << " frames without ending";
+        if (atLimit == AtLimit::ABORT) std::abort();
         Close();
     }
 }

@@ -22,11 +22,15 @@ namespace playtest {
 // given for: after the frame was presented and before input is polled, so a
 // key set down there reads as pressed in the next frame. Frames count from
 // the first hook call after the script was made, the loop's clock-settling
-// frames included. After `limit` frames the window is asked to close, so a
-// loop that never ends fails instead of hanging.
+// frames included. After `limit` frames the test fails and the window is
+// asked to close, so a loop that never ends does not hang; a whole Game
+// would take that close for the player's and end the process with status
+// 0, so a script driving one aborts instead.
 class FrameScript {
 public:
-    explicit FrameScript(long limit = 3000);
+    enum class AtLimit { CLOSE, ABORT };
+
+    explicit FrameScript(long limit = 3000, AtLimit atLimit = AtLimit::CLOSE);
     ~FrameScript();
     FrameScript(const FrameScript&) = delete;
     FrameScript& operator=(const FrameScript&) = delete;
@@ -49,6 +53,7 @@ private:
     void run();
 
     long limit;
+    AtLimit atLimit;
     long count = 0;
     bool closing = false;
     std::multimap<long, std::function<void()>> actions;
