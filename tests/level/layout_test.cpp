@@ -2,6 +2,7 @@
 // committed assets: what is placed, where, and with which configuration.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,6 +67,24 @@ int FloorOf(GameObject& clone) {
         if (auto* b = dynamic_cast<CloudBehavior*>(s)) return b->floorNumber;
     }
     return -1;
+}
+
+// Positions of the scene's clones named `name`, in the order of their clone
+// numbers (the bare name first), which is the order they were placed in.
+std::vector<Vector2> PlacingOrder(const std::string& name) {
+    std::map<int, Vector2> byNumber;
+    for (auto& tagEntry : GameSystem::GameObjects) {
+        for (auto& entry : tagEntry.second) {
+            const std::string& n = entry.first;
+            if (n == name) byNumber[0] = PositionOf(*entry.second);
+            if (n.rfind(name + " (", 0) == 0) {
+                byNumber[std::stoi(n.substr(name.size() + 2))] = PositionOf(*entry.second);
+            }
+        }
+    }
+    std::vector<Vector2> positions;
+    for (const auto& entry : byNumber) positions.push_back(entry.second);
+    return positions;
 }
 
 int Count(const std::string& tag) {
@@ -292,6 +311,64 @@ TEST_F(LayoutTest, SecondMountainPlaces) {
         << "floor 6's lower row ends one column left of its top row";
     EXPECT_EQ(PositionOf(*level->bonusReference), (Vector2{Column(6), FromBottom(55)}));
     EXPECT_EQ((level->playerObjects[0]->getComponent<Script, Player>().goalFloor), 20);
+}
+
+// Clone numbers follow the order of placing: a band is laid column by
+// column, each floor's top piece before its lower one; floor 9's right side
+// floor comes before its left one; the second mountain's walls go up the
+// edges before the narrow ones.
+TEST_F(LayoutTest, ClonesAreNumberedInTheOrderOfPlacing) {
+    struct Place {
+        int column;
+        int floor;
+        float below;  // block heights under the floor's top
+    };
+    struct Case {
+        int level;
+        const char* name;
+        std::vector<Place> first;
+    };
+    const Case cases[] = {
+        {0, "Dirt Block", {{5, 3, 0}, {5, 3, 1}, {5, 4, 0}, {5, 4, 1}, {5, 5, 0}, {5, 5, 1},
+                           {6, 3, 0}, {6, 3, 1}, {6, 4, 0}, {6, 5, 0}, {6, 5, 1}, {7, 3, 0}}},
+        {1, "Ice Block", {{6, 6, 0}, {5, 6, 1}, {7, 6, 0}, {8, 6, 0}, {9, 6, 0}, {8, 8, 1},
+                          {10, 6, 0}, {9, 8, 1}, {11, 6, 0}, {12, 6, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayOutLevel(1, c.level);
+        const std::vector<Vector2> order = PlacingOrder(c.name);
+        ASSERT_GE(order.size(), c.first.size());
+        for (std::size_t i = 0; i < c.first.size(); ++i) {
+            const Place& p = c.first[i];
+            const float y = FloorTop(p.floor) + p.below * level->units.blockSize.y;
+            const Vector2 at{Column(p.column), y};
+            EXPECT_EQ(order[i], at) << i;
+        }
+    }
+
+    LayOutLevel(1, 0);
+    const float bw = level->units.blockSize.x;
+    const float side = level->units.sideFloorWidth();
+    std::vector<Vector2> sides;
+    for (int floor = 2; floor <= 8; ++floor) {
+        const int k = floor == 2 ? 4 : floor <= 5 ? 5 : 6;
+        sides.push_back({k * bw - side, FloorTop(floor)});
+        sides.push_back({900 - k * bw, FloorTop(floor)});
+    }
+    sides.push_back({Column(25), FloorTop(9)});
+    sides.push_back({Column(7) - side, FloorTop(9)});
+    EXPECT_EQ(PlacingOrder("Level Floor 0"), sides);
+
+    LayOutLevel(1, 1);
+    const float screen = static_cast<float>(GetScreenWidth());
+    const float bh = level->units.blockSize.y;
+    EXPECT_EQ(PlacingOrder("Wall"),
+              (std::vector<Vector2>{{0, FloorTop(3) + bh}, {screen - 4 * bw, FloorTop(3) + bh},
+                                    {0, FloorTop(6) + bh}, {screen - 5 * bw, FloorTop(6) + bh},
+                                    {0, FloorTop(8) + bh}, {screen - 6 * bw, FloorTop(8) + bh},
+                                    {Column(11), FloorTop(2)}, {Column(11), FloorTop(4)},
+                                    {Column(16), FloorTop(4)}}));
 }
 
 TEST_F(LayoutTest, ArenaPlaces) {

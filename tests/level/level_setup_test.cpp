@@ -1,6 +1,8 @@
 // A level's set-up and prefab catalogue, built from the committed assets in a
 // 900 × 600 window, and its teardown.
 #include <climits>
+#include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -8,12 +10,19 @@
 #include <gtest/gtest.h>
 
 #include "Block.h"
+#include "Cloud.h"
+#include "Fliss.h"
+#include "Fruit.h"
 #include "Game.h"
+#include "Icicle.h"
 #include "Morsk.h"
+#include "Osgar.h"
 #include "Player.h"
+#include "RedCondor.h"
 #include "Stalactite.h"
 #include "level_test_support.h"
 #include "settings.h"
+#include "testing.h"
 
 using leveltest::LevelTest;
 
@@ -25,6 +34,27 @@ std::array<int, 4> Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 const Tags kPlayerTargets{"Floor", "Wall", "Cloud", "Enemy", "Goal", "Hole",
                           "Fruit", "SlidingFloor", "Stalactite"};
+
+// The on-screen size of a picture drawn at scale.
+Vector2 ViewOf(const char* file, Vector2 scale) {
+    const Vector2 pixels = picture_size(file);
+    return {pixels.x * scale.x, pixels.y * scale.y};
+}
+
+// Frames of a sound file as the platform loads it, to tell files apart.
+unsigned int SoundFrames(const std::string& file) {
+    const Sound sound = LoadSound(file.c_str());
+    const unsigned int frames = sound.frameCount;
+    UnloadSound(sound);
+    return frames;
+}
+
+unsigned int MusicFrames(const std::string& file) {
+    const Music music = LoadMusicStream(file.c_str());
+    const unsigned int frames = music.frameCount;
+    UnloadMusicStream(music);
+    return frames;
+}
 
 }  // namespace
 
@@ -160,9 +190,11 @@ TEST_F(LevelSetUpTest, PrefabsCarryTheirTagsCollidersAndParts) {
         {2, {"Stalactite"}, {"Floor", "SlidingFloor", "Player", "Wall", "Cloud"},
          {cw, 8 * s.y}, {4 * s.x - cw / 2, 0}, Collider2D::DEFAULT_COLOR, false, true, true, true},
         {3, {"Block"}, {}, u.blockSize, {0, 0}, blockGreen, true, false, true, false},
-        {4, {"Block"}, {}, {bw, 4 * s.y}, {0, 0}, blockGreen, true, false, true, false},
+        {4, {"Block"}, {}, ViewOf("Assets/Sprites/Blocks/Grass_block_thin.png", s), {0, 0},
+         blockGreen, true, false, true, false},
         {5, {}, {}, u.blockSize, {0, 0}, RED, false, false, false, false},
-        {10, {"Ice", "Block"}, {}, {bw, 4 * s.y}, {0, 0}, blockGreen, true, false, true, false},
+        {10, {"Ice", "Block"}, {}, ViewOf("Assets/Sprites/Blocks/Ice_block_thin.png", s), {0, 0},
+         blockGreen, true, false, true, false},
         {11, {"Ice", "Block"}, {}, u.blockSize, {0, 0}, blockGreen, true, false, true, true},
         {14, {}, {}, {bw, 6 * bh}, {0, 0}, YELLOW, false, false, false, false},
         {17, {}, {}, {6 * bw, 5 * bh}, {0, 0}, YELLOW, false, false, false, false},
@@ -175,12 +207,17 @@ TEST_F(LevelSetUpTest, PrefabsCarryTheirTagsCollidersAndParts) {
          Collider2D::DEFAULT_COLOR, false, true, true, true},
         {33, {}, kPlayerTargets, {cw, 24 * s.y}, {8 * s.x - cw / 2, 0},
          Collider2D::DEFAULT_COLOR, false, true, true, true},
-        {34, {}, {}, {48 * s.x, 12 * s.y}, {0, 0}, Collider2D::DEFAULT_COLOR, true, false, false,
-         true},
+        {34, {}, {}, ViewOf("Assets/Sprites/Cloud_Slow_Long.png", s), {0, 0},
+         Collider2D::DEFAULT_COLOR, true, false, false, true},
+        {35, {}, {}, ViewOf("Assets/Sprites/Cloud_Slow_Short.png", s), {0, 0},
+         Collider2D::DEFAULT_COLOR, true, false, false, true},
         {36, {}, {"Player"}, {32 * s.x, 16 * s.y}, {0, 0}, ORANGE, false, true, false, true},
-        {37, {}, {"Hole", "Player", "Floor"}, {12 * s.x, 11 * s.y}, {0, 0},
+        {37, {}, {"Hole", "Player", "Floor"}, ViewOf("Assets/Sprites/Icicle.png", s), {0, 0},
          Collider2D::DEFAULT_COLOR, true, false, true, true},
-        {39, {}, {}, {14 * s.x, 13 * s.y}, {0, 0}, ORANGE, true, false, true, true},
+        {38, {}, {}, ViewOf("Assets/Sprites/Fruit_Eggplant.png", s), {0, 0}, ORANGE, true, false,
+         true, true},
+        {39, {}, {}, ViewOf("Assets/Sprites/Fruit_Lettuce.png", s), {0, 0}, ORANGE, true, false,
+         true, true},
         {40, {"Morsk"}, {"Floor", "SlidingFloor", "Hole", "Player", "Icicle", "Wall"},
          {cw, 16 * s.y}, {8 * s.x - cw / 2, 0}, Collider2D::DEFAULT_COLOR, false, true, true, true},
         {41, {"Osgar"}, {"Floor", "SlidingFloor", "Hole", "Player", "Wall"}, {cw, 31 * s.y},
@@ -292,6 +329,112 @@ TEST_F(LevelSetUpTest, PrefabLinksAndBindings) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ((p.players[i]->getComponent<Script, Player>().controller), bindings[i]);
     }
+}
+
+// Every prefab in catalogue order with the one behaviour it carries; the
+// walls, the death boxes and the arena's pieces carry none, so landing on an
+// arena piece finds no floor behaviour.
+TEST_F(LevelSetUpTest, EachPrefabCarriesItsBehaviour) {
+    const std::type_index none = typeid(void);
+    const std::type_index floor = typeid(FloorBehavior);
+    const std::type_index block = typeid(BlockBehavior);
+    const std::type_index hole = typeid(HoleBehavior);
+    const std::type_index player = typeid(Player);
+    const std::vector<std::type_index> expected{
+        floor, typeid(StalactiteBehavior), block, block, hole, block, block, hole, block, block,
+        typeid(SlidingBlockBehavior), hole, hole,
+        none, none, none, none,                                  // the four walls
+        floor, floor, floor, floor, floor, floor, floor, floor,  // level floors and bonus
+        none, none, none, none,                                  // level walls and death
+        player, player, player, player, typeid(CloudBehavior), typeid(CloudBehavior),
+        typeid(RedCondorBehavior), typeid(IcicleBehavior), typeid(FruitBehavior),
+        typeid(FruitBehavior), typeid(MorskBehavior), typeid(OsgarBehavior),
+        typeid(FlissBehavior),
+        none, none, none, none,  // the arena's pieces
+    };
+    const auto& all = SetUpLevel(1, 0).prefabs.all();
+    ASSERT_EQ(all.size(), expected.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(std::to_string(i + 1) + " " + all[i]->name);
+        if (expected[i] == none) {
+            EXPECT_TRUE(all[i]->scripts.empty());
+        } else {
+            EXPECT_EQ(all[i]->scripts.size(), 1u);
+            EXPECT_EQ(all[i]->scripts.count(expected[i]), 1u);
+        }
+    }
+}
+
+// Each prefab's sounds under their names, each loaded from its own file (told
+// apart by length) and by that prefab alone; prefabs not listed have none.
+// The level's own music and sounds come from their files too.
+TEST_F(LevelSetUpTest, EachPrefabLoadsItsOwnSounds) {
+    using Named = std::map<std::string, std::string>;
+    const std::string dir = "Assets/Sounds/";
+    const Named blockSounds{{"Break", dir + "04-Block_Break.wav"}};
+    const Named leading{{"Jump", dir + "09-Jump.wav"},
+                        {"Victory", dir + "04-Victory.mp3"},
+                        {"Hit", dir + "10-Player-Hit.wav"}};
+    const Named fruit{{"Pick", dir + "03-Pick-Vegetable.wav"}};
+    const std::map<int, Named> expected{
+        {2, {{"Fall", dir + "15-Icicle-Falling.wav"}}},
+        {3, blockSounds}, {4, blockSounds}, {6, blockSounds}, {7, blockSounds},
+        {9, blockSounds}, {10, blockSounds}, {11, blockSounds},
+        {30, leading}, {31, leading},
+        {32, {{"Jump", dir + "09-Jump.wav"}}}, {33, {{"Jump", dir + "09-Jump.wav"}}},
+        {37, {{"Rebuild", dir + "05-Rebuild.wav"}}},
+        {38, fruit}, {39, fruit},
+        {40, {{"Hit", dir + "02-Morsk-Hit.wav"}}},
+        {42, {{"Hit", dir + "14-Fliss-Hit.wav"}}},
+    };
+    const Level& l = SetUpLevel(1, 0);
+    const auto& all = l.prefabs.all();
+    std::set<const AudioSource*> seen;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(std::to_string(i + 1) + " " + all[i]->name);
+        auto found = expected.find(static_cast<int>(i + 1));
+        if (found == expected.end()) {
+            EXPECT_FALSE(all[i]->hasComponent<AudioPlayer>());
+            continue;
+        }
+        const auto& sources = all[i]->getComponent<AudioPlayer>().sources;
+        EXPECT_EQ(sources.size(), found->second.size());
+        for (const auto& [name, file] : found->second) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(sources.count(name), 1u);
+            const auto* sound = dynamic_cast<const SoundSource*>(sources.at(name).get());
+            ASSERT_NE(sound, nullptr);
+            EXPECT_GT(sound->sound.frameCount, 0u);
+            EXPECT_EQ(sound->sound.frameCount, SoundFrames(file));
+            EXPECT_TRUE(seen.insert(sound).second) << "a source of its own";
+        }
+    }
+
+    struct Stream {
+        const MusicSource& source;
+        const char* file;
+    };
+    for (const Stream& s : {Stream{l.levelMusic, "03-Play-BGM.mp3"},
+                            Stream{l.bonusMusic, "01-Main-Title.mp3"},
+                            Stream{l.altMusic, "Orvanto - The Only Thing They Fear Is You.mp3"}}) {
+        SCOPED_TRACE(s.file);
+        EXPECT_GT(s.source.music.frameCount, 0u);
+        EXPECT_EQ(s.source.music.frameCount, MusicFrames(dir + s.file));
+        EXPECT_TRUE(s.source.music.looping);
+    }
+    EXPECT_EQ(l.pauseSound.sound.frameCount, SoundFrames(dir + "08-Pause.wav"));
+    EXPECT_EQ(l.flySound.sound.frameCount, SoundFrames(dir + "17-Fly.wav"));
+}
+
+// ESC pauses a level, so it must not close the window.
+TEST_F(LevelSetUpTest, NoKeyClosesTheWindowDuringALevel) {
+    SetExitKey(KEY_ESCAPE);
+    SetUpLevel(1, 0);
+    testing_control::SetKey(KEY_ESCAPE, true);
+    Frame();
+    testing_control::SetKey(KEY_ESCAPE, false);
+    EXPECT_FALSE(WindowShouldClose());
+    SetExitKey(KEY_ESCAPE);
 }
 
 TEST_F(LevelSetUpTest, TheStalactiteChanceGrowsWithTheLevel) {
