@@ -25,6 +25,14 @@ protected:
     platform_test::TempDir dir_;
 };
 
+std::vector<unsigned char> ReadAll(const std::string &path) {
+    std::vector<unsigned char> bytes(std::filesystem::file_size(path));
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+    return bytes;
+}
+
 bool IsEmpty(const Image &image) {
     return image.data == nullptr && image.width == 0 && image.height == 0 && image.mipmaps == 0 && image.format == 0;
 }
@@ -70,10 +78,7 @@ TEST_F(AssetsTest, BadFilesGiveEmptyHandlesAndAWarning) {
     std::filesystem::copy_file(png, upper);
     platform_test::WriteFile(empty, {});
     platform_test::WriteFile(text, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
-    std::vector<unsigned char> bytes(std::filesystem::file_size(png));
-    std::FILE *file = std::fopen(png.c_str(), "rb");
-    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
-    std::fclose(file);
+    std::vector<unsigned char> bytes = ReadAll(png);
     bytes.resize(bytes.size() / 2);
     platform_test::WriteFile(cut, bytes);
     const struct {
@@ -132,6 +137,18 @@ TEST_F(AssetsTest, ImagesLargerThanATextureAreRefusedWithAWarning) {
     Texture2D texture = LoadTexture(widest.c_str());
     EXPECT_EQ(texture.width, 8192);
     UnloadTexture(texture);
+}
+
+TEST_F(AssetsTest, AnEmptyDataChunkFirstLoadsAsUsual) {
+    std::vector<unsigned char> bytes = ReadAll(Png("chunks.png", 4));
+    // After the signature and the header chunk: an empty IDAT with its CRC.
+    const unsigned char empty[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    bytes.insert(bytes.begin() + 33, empty, empty + sizeof(empty));
+    platform_test::WriteFile(dir_.File("chunks.png"), bytes);
+    Image image = LoadImage(dir_.File("chunks.png").c_str());
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(platform_test::PixelAt(image, 1, 0).r, 160);
+    UnloadImage(image);
 }
 
 TEST_F(AssetsTest, TextureIdsAreNewForEachLoadAndUnloadingTwiceIsHarmless) {
