@@ -18,6 +18,7 @@ void FrontEnd::LayOut() {
 void FrontEnd::Rescale() {
     UISystem::Reescale();
     legend.Follow();
+    screens.rankings.Follow();
     laidOutWidth = GetScreenWidth();
     laidOutHeight = GetScreenHeight();
 }

@@ -5,6 +5,7 @@
 #include "Backdrop.h"
 #include "MenuLayout.h"
 #include "Records.h"
+#include "UISystem.h"
 #include "raylibx.h"
 
 namespace {
@@ -37,18 +38,21 @@ float right_of(const UIText& text) {
     return box.x + box.width;
 }
 
+// Built at the left edge, beside the time title's top; Follow puts it after
+// the title.
 UISprite cleared_stamp(Texture texture, const UIText& timeTitle) {
-    return UISprite(texture, Vector2{right_of(timeTitle) + 30, timeTitle.position.y - 5}, 1.5f, 1.5f,
-                    UIObject::MIDDLE_LEFT, false, 1.0f);
+    return UISprite(texture, Vector2{0, timeTitle.position.y - 5}, 1.5f, 1.5f, UIObject::MIDDLE_LEFT, false, 1.0f);
 }
 
-Vector2 centre_of(const UISprite& sprite) {
-    return Vector2{sprite.dest.x + sprite.dest.width / 2, sprite.dest.y + sprite.dest.height / 2};
-}
+float centre_of(const UISprite& sprite) { return sprite.dest.x + sprite.dest.width / 2; }
+
+// Moves an element sideways so that a point of it, `from`, comes to `to`.
+void move_across(UIObject& element, float from, float to) { element.Move(Vector2{to - from, 0}); }
 
 }  // namespace
 
-// Every place below the player's label hangs on the middle of that label.
+// Every place below the player's label hangs on the middle of that label;
+// the places beside another element's box are Follow's.
 RankingPage::PlayerRecords::PlayerRecords(const UIText& playerLabel, const char* characterFile, Texture stampTexture,
                                           Texture retroStampTexture, int pointsValue, int seconds)
     : label(playerLabel),
@@ -56,13 +60,25 @@ RankingPage::PlayerRecords::PlayerRecords(const UIText& playerLabel, const char*
       pointsTitle(menu_text("TOTAL POINTS", 26, Vector2{W / 2 - 50, middle_of(label)}, UIObject::TOP_CENTER)),
       points(menu_text(points_text(pointsValue), 35, Vector2{W / 2 - 10, middle_of(label) + 25}, UIObject::TOP_CENTER,
                        4)),
-      pointsUnit(menu_text("PTS", 34, Vector2{right_of(points) + 5, middle_of(label) + 25}, UIObject::TOP_LEFT)),
-      timeTitle(menu_text("MIN SPEEDRUN TIME", 26, Vector2{pointsTitle.position.x + 4, middle_of(label) + 60},
-                          UIObject::TOP_LEFT)),
+      pointsUnit(menu_text("PTS", 34, Vector2{0, middle_of(label) + 25}, UIObject::TOP_LEFT)),
+      timeTitle(menu_text("MIN SPEEDRUN TIME", 26, Vector2{0, middle_of(label) + 60}, UIObject::TOP_LEFT)),
       time(menu_text(time_text(seconds), 35, Vector2{W / 2 - 10, middle_of(label) + 85}, UIObject::TOP_CENTER)),
       stamp(cleared_stamp(stampTexture, timeTitle)),
       retroStamp(cleared_stamp(retroStampTexture, timeTitle)),
-      cleared(menu_text("CLEARED!", 26, centre_of(stamp), UIObject::TOP_CENTER)) {}
+      cleared(menu_text("CLEARED!", 26, Vector2{0, stamp.dest.y + stamp.dest.height / 2}, UIObject::TOP_CENTER)) {
+    Follow();
+}
+
+// "PTS" 5 px after the points, the time title 4 px in from the points
+// title, the stamps 30 px after the time title and "CLEARED!" over the
+// stamp's middle, in reference pixels across the window.
+void RankingPage::PlayerRecords::Follow() {
+    const float unit = screen_width() / UISystem::WINDOW_WIDTH_REF;
+    move_across(pointsUnit, pointsUnit.position.x, right_of(points) + 5 * unit);
+    move_across(timeTitle, timeTitle.position.x, pointsTitle.position.x + 4 * unit);
+    for (UISprite* image : {&stamp, &retroStamp}) move_across(*image, image->dest.x, right_of(timeTitle) + 30 * unit);
+    move_across(cleared, cleared.position.x + cleared.measured.x / 2, centre_of(stamp));
+}
 
 void RankingPage::PlayerRecords::Show(int pointsValue, int seconds) {
     points.SetText(points_text(pointsValue), true);
@@ -96,6 +112,11 @@ RankingPage::RankingPage()
       player2(menu_text("P2", 33, Vector2{W / 4, 0.375f * H}, UIObject::TOP_CENTER),
               "Assets/Sprites/Reva/09_Celebrate_Single.png", stampTexture, retroStampTexture, P2_TOTAL_PTS[0],
               P2_TOTAL_SEC[0]) {}
+
+void RankingPage::Follow() {
+    player1.Follow();
+    player2.Follow();
+}
 
 void RankingPage::refresh_ranking_labels() {
     player1.Show(P1_TOTAL_PTS[ranking_page], P1_TOTAL_SEC[ranking_page]);

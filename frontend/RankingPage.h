@@ -23,6 +23,11 @@ public:
     void refresh_ranking_labels();
     // Goes `step` pages on, round the four pages.
     void Turn(int step);
+    // Places the records that stand beside another element again, after a
+    // rescale: texts grow with the larger window ratio while their anchors
+    // follow the width, so on windows narrower than the reference's shape
+    // they would run into each other.
+    void Follow();
 
     // The level whose records are shown, 0 to 3.
     int ranking_page = 0;
@@ -34,6 +39,7 @@ public:
                       int seconds);
         void Draw(bool cleared);
         void Show(int points, int seconds);
+        void Follow();
 
         UIText label;
         UISprite character;

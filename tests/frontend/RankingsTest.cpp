@@ -2,6 +2,7 @@
 // through the confirmation box.
 #include <string>
 
+#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
 #include "Records.h"
 
@@ -123,5 +124,38 @@ TEST_F(Rankings, NoAndBackInTheBoxChangeNothing) {
         EXPECT_FALSE(file_exists("kalvora.sav.old"));
         EXPECT_EQ(read_file("kalvora.sav"), records_text(STORED));
         EXPECT_EQ(P1_TOTAL_PTS[0], 42);
+    }
+}
+
+TEST_F(Rankings, AtEverySizeEachRecordStandsClearOfTheOneBeforeIt) {
+    struct Size {
+        int width, height;
+    };
+    // The reference, the narrower shapes where texts grow faster than the
+    // gaps between them, and the widest.
+    const Size sizes[] = {{900, 600}, {640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
+    struct Boxes {
+        Rectangle points, unit, timeTitle, stamp, cleared;
+    };
+    std::vector<Boxes> seen;
+    long frame = OpenRankings();
+    for (const Size& size : sizes) {
+        At(frame, [size] { SetWindowSize(size.width, size.height); });
+        At(frame + 1, [&] {
+            const RankingPage::PlayerRecords& p1 = Front().screens.rankings.player1;
+            seen.push_back(Boxes{box_of(p1.points), box_of(p1.pointsUnit), box_of(p1.timeTitle), p1.stamp.dest,
+                                 box_of(p1.cleared)});
+        });
+        frame += 2;
+    }
+    Run(frame);
+
+    ASSERT_EQ(seen.size(), std::size(sizes));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << sizes[i].width << "x" << sizes[i].height);
+        const Boxes& b = seen[i];
+        EXPECT_LT(b.points.x + b.points.width, b.unit.x);
+        EXPECT_LT(b.timeTitle.x + b.timeTitle.width, b.stamp.x);
+        EXPECT_NEAR(b.cleared.x + b.cleared.width / 2, b.stamp.x + b.stamp.width / 2, 0.5f);
     }
 }
