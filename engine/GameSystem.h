@@ -29,9 +29,9 @@ public:
     static void DestroyAll();
     static void DestroyByTag(std::string tag);
     // Frees the records of every clone that has left the scene, with any
-    // parts such a clone still holds. Links to a
-    // destroyed clone must not be followed afterwards, so call it only when
-    // whatever held such links is gone too (a level's end).
+    // parts such a clone still holds. Links to a destroyed clone must not be
+    // followed afterwards, so call it only when whatever held such links is
+    // gone too (a level's end).
     static void ReleaseRecords();
     // How many clone records are kept, those in the scene included.
     static std::size_t RecordCount();

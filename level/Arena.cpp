@@ -9,11 +9,8 @@ void lay_out_arena(Level& level) {
     const PrefabCatalogue& p = level.prefabs;
     const float w = units.levelWidth;
     const float bw = units.blockSize.x;
-    auto above_bottom = [&units](float blockHeights) {
-        return units.levelHeight - blockHeights * units.blockSize.y;
-    };
-    const float arenaY[] = {above_bottom(1), above_bottom(6), above_bottom(11), above_bottom(16),
-                            above_bottom(32)};
+    const float arenaY[] = {units.fromBottom(1), units.fromBottom(6), units.fromBottom(11),
+                            units.fromBottom(16), units.fromBottom(32)};
 
     place(*p.arenaBaseFloor, Vector2{-w / 4, arenaY[0]});
     place_players(level, arenaY[0]);

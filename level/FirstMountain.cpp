@@ -45,26 +45,27 @@ void lay_blocks(Mountain& m) {
 
 void lay_bonus_area(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
+    const LevelUnits& u = m.units;
     GameObject* const* floors = p.levelFloors.data();
     m.lay_bonus_area({
-        {10, m.fromBottom(55), p.bonus0, 6},
-        {10, m.fromBottom(55), p.bonus1, 13},
-        {10, m.fromBottom(55), p.bonus0, 22},
-        {11, m.fromBottom(60), floors[2], 10},
-        {12, m.fromBottom(65), floors[2], 18},
-        {13, m.fromBottom(66), floors[4], 5},
-        {14, m.fromBottom(70), floors[3], 21},
-        {15, m.fromBottom(71), floors[1], 12},
-        {16, m.fromBottom(76), p.cloud, -1},
-        {17, m.fromBottom(81), floors[2], 16},
-        {18, m.fromBottom(82), floors[3], 8},
-        {19, m.fromBottom(85), floors[3], 19},
-        {20, m.fromBottom(87), floors[3], 12},
-        {21, m.fromBottom(90), floors[2], 14},
+        {10, u.fromBottom(55), p.bonus0, 6},
+        {10, u.fromBottom(55), p.bonus1, 13},
+        {10, u.fromBottom(55), p.bonus0, 22},
+        {11, u.fromBottom(60), floors[2], 10},
+        {12, u.fromBottom(65), floors[2], 18},
+        {13, u.fromBottom(66), floors[4], 5},
+        {14, u.fromBottom(70), floors[3], 21},
+        {15, u.fromBottom(71), floors[1], 12},
+        {16, u.fromBottom(76), p.cloud, -1},
+        {17, u.fromBottom(81), floors[2], 16},
+        {18, u.fromBottom(82), floors[3], 8},
+        {19, u.fromBottom(85), floors[3], 19},
+        {20, u.fromBottom(87), floors[3], 12},
+        {21, u.fromBottom(90), floors[2], 14},
         {0, m.wallY[6], p.levelWalls[2], 6},
         {0, m.wallY[6], p.levelWalls[2], 23},
-        {22, m.fromBottom(95), floors[4], 6},
-        {22, m.fromBottom(95), floors[1], 20},
+        {22, u.fromBottom(95), floors[4], 6},
+        {22, u.fromBottom(95), floors[1], 20},
     });
 }
 
@@ -77,8 +78,8 @@ void lay_out_first_mountain(Mountain& m) {
     for (int c : {9, 17}) m.piece(*level.prefabs.levelFloors[1], Vector2{units.column(c), m.top(9)}, 9);
     lay_bonus_area(m);
     m.set_goal_floor(22);
-    m.place_fruit(*level.prefabs.eggplantPrefab, units.eggplantHeight, m.fromBottom(55),
-                  m.fromBottom(65), m.fromBottom(71));
+    m.place_fruit(*level.prefabs.eggplantPrefab, units.eggplantHeight, units.fromBottom(55),
+                  units.fromBottom(65), units.fromBottom(71));
     m.place_walkers({{3, 22}, {5, 22}, {7, 20}});
     m.place_flying_enemies();
     const float configuredWidth = static_cast<float>(*WINDOW_WIDTH);

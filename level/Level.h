@@ -53,8 +53,6 @@ public:
     std::array<GameObject*, 4> playerObjects{};
     // The first platform of the bonus area; its height sets the scroll into it.
     GameObject* bonusReference = nullptr;
-    // The floor on which catching the goal bird counts; 0 where there is none.
-    int goalFloor = 0;
     // The intact blocks of a floor's block row, indexed by floor number;
     // walkers, blocks and icicles of that floor point here.
     std::array<int, kFloors + 1> rowCounters{};

@@ -29,10 +29,6 @@ void put_pieces(std::map<int, GameObject*>& row, GameObject* prefab, const std::
 
 Mountain::Mountain(Level& level) : level(level), units(level.units) { lay_frame(); }
 
-float Mountain::fromBottom(float blockHeights) const {
-    return units.levelHeight - blockHeights * units.blockSize.y;
-}
-
 void Mountain::lay_frame() {
     const float h = units.levelHeight;
     const float sy = units.bgScale.y;
@@ -43,8 +39,8 @@ void Mountain::lay_frame() {
     lay_side_floors();
     lay_walls();
     playerTransforms = place_players(level, top(1));
-    for (int c : {0, 26}) place(*level.prefabs.death, Vector2{units.column(c), fromBottom(95)});
-    GameObject* condor = place(*level.prefabs.redCondor, Vector2{400, fromBottom(104)});
+    for (int c : {0, 26}) place(*level.prefabs.death, Vector2{units.column(c), units.fromBottom(95)});
+    GameObject* condor = place(*level.prefabs.redCondor, Vector2{400, units.fromBottom(104)});
     condor->getComponent<Script, RedCondorBehavior>().players = players();
     layoutRandom.seed(next_seed());
 }
@@ -124,7 +120,6 @@ void Mountain::lay_bonus_area(const std::vector<BonusPiece>& pieces) {
 }
 
 void Mountain::set_goal_floor(int floor) {
-    level.goalFloor = floor;
     for (GameObject* player : level.playerObjects) {
         if (player != nullptr) player->getComponent<Script, Player>().goalFloor = floor;
     }

@@ -28,8 +28,9 @@ struct BandRow {
 // `prefab` at every column of a list such as "4 5 9-11".
 void put_pieces(std::map<int, GameObject*>& row, GameObject* prefab, const std::string& list);
 
-// A platform or cloud of the bonus area. A cloud enters from beyond the right
-// edge of the real window; floor 0 marks a piece that is given no floor.
+// A platform or cloud of the bonus area. A cloud has no column (-1): it
+// enters from beyond the right edge of the real window. Floor 0 marks a piece
+// that is given no floor.
 struct BonusPiece {
     int floor;
     float y;
@@ -60,8 +61,6 @@ public:
 
     // y of a floor's top surface, floors counted from 1.
     float top(int floor) const { return floorY[floor - 1]; }
-    // y of a height given in block heights above the bottom of the level area.
-    float fromBottom(float blockHeights) const;
     // Whole passes over a band: for each column from firstColumn on, each
     // row's top piece and lower piece in row order.
     void lay_band(int firstColumn, int count, const std::vector<BandRow>& rows);

@@ -68,25 +68,26 @@ void lay_floors_6_to_9(Mountain& m) {
 
 void lay_bonus_area(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
+    const LevelUnits& u = m.units;
     GameObject* const* floors = p.levelFloors.data();
     m.lay_bonus_area({
-        {10, m.fromBottom(55), floors[2], 6},
-        {10, m.fromBottom(55), floors[1], 13},
-        {10, m.fromBottom(55), floors[2], 22},
-        {11, m.fromBottom(60), p.cloud, -1},
-        {12, m.fromBottom(65), floors[2], 18},
-        {13, m.fromBottom(66), floors[4], 5},
-        {14, m.fromBottom(70), floors[3], 21},
-        {15, m.fromBottom(71), floors[1], 12},
-        {16, m.fromBottom(76), p.smallCloud, -1},
-        {17, m.fromBottom(79), p.smallCloud, -1},
-        {18, m.fromBottom(85), floors[3], 10},
-        {18, m.fromBottom(85), floors[2], 17},
-        {19, m.fromBottom(90), floors[2], 14},
+        {10, u.fromBottom(55), floors[2], 6},
+        {10, u.fromBottom(55), floors[1], 13},
+        {10, u.fromBottom(55), floors[2], 22},
+        {11, u.fromBottom(60), p.cloud, -1},
+        {12, u.fromBottom(65), floors[2], 18},
+        {13, u.fromBottom(66), floors[4], 5},
+        {14, u.fromBottom(70), floors[3], 21},
+        {15, u.fromBottom(71), floors[1], 12},
+        {16, u.fromBottom(76), p.smallCloud, -1},
+        {17, u.fromBottom(79), p.smallCloud, -1},
+        {18, u.fromBottom(85), floors[3], 10},
+        {18, u.fromBottom(85), floors[2], 17},
+        {19, u.fromBottom(90), floors[2], 14},
         {0, m.wallY[6], p.levelWalls[2], 6},
         {0, m.wallY[6], p.levelWalls[2], 23},
-        {20, m.fromBottom(95), floors[4], 6},
-        {20, m.fromBottom(95), floors[1], 20},
+        {20, u.fromBottom(95), floors[4], 6},
+        {20, u.fromBottom(95), floors[1], 20},
     });
 }
 
@@ -99,8 +100,8 @@ void lay_out_second_mountain(Mountain& m) {
     lay_floors_6_to_9(m);
     lay_bonus_area(m);
     m.set_goal_floor(20);
-    m.place_fruit(*level.prefabs.lettucePrefab, units.lettuceHeight, m.fromBottom(55),
-                  m.fromBottom(65), m.fromBottom(71));
+    m.place_fruit(*level.prefabs.lettucePrefab, units.lettuceHeight, units.fromBottom(55),
+                  units.fromBottom(65), units.fromBottom(71));
     // A walker's total counts the row's holes too: the share of holes is
     // what its throw roll sees.
     m.place_walkers({{3, 16}, {4, 20}, {6, 20}, {8, 20}});

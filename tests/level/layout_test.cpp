@@ -263,7 +263,6 @@ TEST_F(LayoutTest, FirstMountainPlaces) {
     EXPECT_EQ(PositionOf(*level->playerObjects[0]), (Vector2{Column(8), playerY}));
     EXPECT_EQ(PositionOf(*level->playerObjects[1]), (Vector2{Column(13), playerY}));
     EXPECT_EQ(level->playerObjects[2], nullptr);
-    EXPECT_EQ(level->goalFloor, 22);
     for (int i : {0, 1}) {
         EXPECT_EQ((level->playerObjects[i]->getComponent<Script, Player>().goalFloor), 22);
     }
