@@ -421,31 +421,47 @@ TEST_F(LayoutTest, TheThreeWidths) {
     }
 }
 
+// Both mountains place their birds alike: under the advanced setting up to
+// three, configured; otherwise one parked far outside with nothing written.
 TEST_F(LayoutTest, BirdsUnderTheAdvancedSetting) {
-    SetAdvanced(true);
-    UseSeed(SeedPlacing({true, true, true}));
-    LayOutLevel(1, 0);
-    std::vector<GameObject*> birds = Birds();
-    ASSERT_EQ(birds.size(), 3u);
     const float screen = static_cast<float>(GetScreenWidth());
     struct Roost {
         Vector2 at;
         int floor;
         float facing;
     };
-    for (const Roost& r : {Roost{{10, FloorTop(4) - 120}, 4, 1}, Roost{{screen - 100, FloorTop(4) - 70}, 4, -1},
-                           Roost{{10, FloorTop(6) - 60}, 6, 1}}) {
-        GameObject* bird = CloneAt(level->prefabs.fliss, r.at);
-        ASSERT_NE(bird, nullptr) << r.at.x << ", " << r.at.y;
-        auto& behaviour = bird->getComponent<Script, FlissBehavior>();
-        EXPECT_EQ(behaviour.floorNumber, r.floor);
-        EXPECT_EQ(behaviour.facing, r.facing);
-        EXPECT_EQ(bird->getComponent<Animator>().animations.at("Idle").source.width < 0,
-                  r.facing < 0)
-            << "the sprite faces as the bird does";
-        EXPECT_EQ(behaviour.floorY.size(), 9u);
-        EXPECT_EQ(behaviour.floorY[8], FloorTop(9));
-        EXPECT_EQ(behaviour.players.size(), 4u);
+    for (int levelIndex : {0, 1}) {
+        SCOPED_TRACE(levelIndex);
+        SetAdvanced(true);
+        UseSeed(SeedPlacing({true, true, true}));
+        LayOutLevel(1, levelIndex);
+        ASSERT_EQ(Birds().size(), 3u);
+        for (const Roost& r : {Roost{{10, FloorTop(4) - 120}, 4, 1},
+                               Roost{{screen - 100, FloorTop(4) - 70}, 4, -1},
+                               Roost{{10, FloorTop(6) - 60}, 6, 1}}) {
+            GameObject* bird = CloneAt(level->prefabs.fliss, r.at);
+            ASSERT_NE(bird, nullptr) << r.at.x << ", " << r.at.y;
+            auto& behaviour = bird->getComponent<Script, FlissBehavior>();
+            EXPECT_EQ(behaviour.floorNumber, r.floor);
+            EXPECT_EQ(behaviour.facing, r.facing);
+            EXPECT_EQ(bird->getComponent<Animator>().animations.at("Idle").source.width < 0,
+                      r.facing < 0)
+                << "the sprite faces as the bird does";
+            EXPECT_EQ(behaviour.floorY.size(), 9u);
+            EXPECT_EQ(behaviour.floorY[8], FloorTop(9));
+            EXPECT_EQ(behaviour.players.size(), 4u);
+        }
+
+        SetAdvanced(false);
+        LayOutLevel(2, levelIndex);
+        const std::vector<GameObject*> parked = Birds();
+        ASSERT_EQ(parked.size(), 1u);
+        EXPECT_EQ(PositionOf(*parked[0]), (Vector2{100000, 90000}));
+        const auto& behaviour = parked[0]->getComponent<Script, FlissBehavior>();
+        EXPECT_EQ(behaviour.floorNumber, 0);
+        EXPECT_EQ(behaviour.facing, 1);
+        EXPECT_TRUE(behaviour.floorY.empty());
+        EXPECT_TRUE(behaviour.players.empty());
     }
 }
 
