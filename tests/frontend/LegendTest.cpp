@@ -1,6 +1,9 @@
-// The legend bar: the glyphs follow the device used last, and each glyph
-// set's hints are laid out for its own icons, so nothing overlaps.
+// The legend bar: its strip along the bottom edge, the glyphs of the device
+// used last, and each glyph set's hints laid out for its own icons, so
+// nothing overlaps.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "MenuLayout.h"
 #include "ProgramTestSupport.h"
@@ -75,5 +78,48 @@ TEST_F(Legends, NoHintOverlapsAnotherWithEitherGlyphSetAtAnySize) {
                 EXPECT_LE(boxes[i - 1].x + boxes[i - 1].width, boxes[i].x + 0.01f) << "element " << i;
             }
         }
+    }
+}
+
+TEST_F(Legends, TheStripDarkensTheBottomFromItsTopAtEverySize) {
+    struct Case {
+        int width, height;
+        // 80 px of the reference height tall, lowered by 20 px of the
+        // reference width: it runs below the window's edge.
+        float top;
+    };
+    const Case cases[] = {{900, 600, 540}, {800, 600, 537.8f}, {1920, 1080, 978.7f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        TearDown();
+        SetUp();
+        // The old-fashioned backdrop stands still, so the title screen and
+        // the main menu differ only by what the menu draws.
+        write_file("settings.ini", "[Graphics]\nOldFashioned=1\nScreenWidth=" + std::to_string(c.width) +
+                                       "\nScreenHeight=" + std::to_string(c.height) +
+                                       "\nDisplayMode=0\nFPSLimit=60\n[Audio]\nVolume=0\n");
+        // A column of whole pixel rows left of the hints, across the strip's top.
+        const Rectangle column{c.width * 0.3f, std::floor(c.top) - 10, 1, 21};
+        std::vector<Color> titleScreen, mainMenu;
+        PressKeys(0, {KEY_SPACE, KEY_SPACE});
+        At(6, [&] { titleScreen = Pixels(column); });
+        PressKey(8, KEY_SPACE);
+        At(10, [&] { mainMenu = Pixels(column); });
+        Run(11);
+
+        ASSERT_EQ(titleScreen.size(), 21u);
+        ASSERT_EQ(mainMenu.size(), 21u);
+        int lit = 0;
+        for (size_t i = 0; i < titleScreen.size(); ++i) {
+            const float y = column.y + static_cast<float>(i);
+            // Black faded to 0.65 over the backdrop leaves 0.35 of it; the
+            // row the top crosses may go either way.
+            const bool inStrip = y > c.top;
+            if (!inStrip && y + 1 > c.top) continue;
+            const float kept = inStrip ? 0.35f : 1.0f;
+            EXPECT_NEAR(mainMenu[i].g, kept * titleScreen[i].g, 2) << "row " << y;
+            if (inStrip && titleScreen[i].g > 20) ++lit;
+        }
+        EXPECT_GT(lit, 0) << "the column should cross a lit part of the backdrop";
     }
 }

@@ -119,6 +119,12 @@ std::uint64_t ProgramTest::FramePrint(Rectangle area) {
     return print;
 }
 
+std::vector<Color> ProgramTest::Pixels(Rectangle area) {
+    std::vector<Color> pixels;
+    for_each_pixel(area, [&pixels](const unsigned char* p) { pixels.push_back(Color{p[0], p[1], p[2], p[3]}); });
+    return pixels;
+}
+
 std::string records_text(const std::vector<LevelRecords>& levels) {
     std::ostringstream text;
     for (int level = 0; level < 4; ++level) {

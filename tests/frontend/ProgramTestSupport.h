@@ -51,6 +51,8 @@ public:
     static int PixelsOf(Color colour, Rectangle area);
     // A fingerprint of the frame just presented inside an area.
     static std::uint64_t FramePrint(Rectangle area);
+    // The pixels of the frame just presented inside an area, row by row.
+    static std::vector<Color> Pixels(Rectangle area);
 
     TempFolder folder;
     // The number of the last frame the program presented.

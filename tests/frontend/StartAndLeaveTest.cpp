@@ -60,11 +60,12 @@ TEST_F(StartAndLeave, APressSkipsEachIntroStep) {
         TearDown();
         SetUp();
         std::vector<int> steps, states;
+        // Presses the menus answer, so that one acting twice would show.
         for (long f : {0L, 2L, 4L}) {
             if (pad) {
                 PressButton(f, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
             } else {
-                PressKey(f, KEY_A);
+                PressKey(f, KEY_DOWN);
             }
             At(f + 1, [&] {
                 steps.push_back(intro_step());
