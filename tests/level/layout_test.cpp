@@ -392,8 +392,8 @@ TEST_F(LayoutTest, ArenaPlaces) {
 }
 
 // Each width is used where it belongs: the level width for the side floors,
-// the real window for clouds and the second bird, the configured width for
-// the large walkers.
+// the real window for clouds, the second bird and the second mountain's edge
+// walls, the configured width for the large walkers.
 TEST_F(LayoutTest, TheThreeWidths) {
     SetWindowSize(1000, 700);
     *WINDOW_WIDTH = 800;
@@ -418,6 +418,15 @@ TEST_F(LayoutTest, TheThreeWidths) {
         EXPECT_NE(CloneAt(p.cloud, {1010, u.levelHeight - 76 * u.blockSize.y}), nullptr);
         const float floor4 = u.levelHeight - 8 * u.bgScale.y * 20;
         EXPECT_NE(CloneAt(p.fliss, {900, floor4 - 70}), nullptr);
+        const float floor6 = u.levelHeight - 8 * u.bgScale.y * 32;
+        EXPECT_NE(CloneAt(p.osgar, {400, floor6 - (1 + u.largeWalkerViewSize.y)}), nullptr);
+
+        LayOutLevel(1, 1);
+        const LevelUnits& second = level->units;
+        const float wallTop = second.levelHeight - 8 * second.bgScale.y * 14 + second.blockSize.y;
+        EXPECT_NE(CloneAt(level->prefabs.wall4x5, {1000 - 4 * bw, wallTop}), nullptr);
+        EXPECT_NE(CloneAt(level->prefabs.osgar, {800, floor4 - (1 + second.largeWalkerViewSize.y)}),
+                  nullptr);
     }
 }
 
