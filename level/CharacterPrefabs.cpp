@@ -138,10 +138,15 @@ GameObject& PrefabCatalogue::fruit(const char* image, float& height) {
 }
 
 void PrefabCatalogue::buildEnemies() {
+    buildWalker();
+    buildLargeWalker();
+    buildBird();
+}
+
+void PrefabCatalogue::buildWalker() {
     const Vector2 scale = units.bgScale;
     const float bw = units.blockSize.x;
     const float bh = units.blockSize.y;
-
     morsk = &make("Morsk", "Enemy", {"Morsk"},
                   {"Floor", "SlidingFloor", "Hole", "Player", "Icicle", "Wall"});
     morsk->addComponent<AudioPlayer>(load_sounds({{"Hit", "Assets/Sounds/02-Morsk-Hit.wav"}}));
@@ -153,7 +158,12 @@ void PrefabCatalogue::buildEnemies() {
     units.walkerViewSize = morsk->getComponent<Animator>().GetViewDimensions();
     characterCollider(*morsk, units.walkerViewSize);
     morsk->addComponent<Script, MorskBehavior>(*icicle);
+}
 
+void PrefabCatalogue::buildLargeWalker() {
+    const Vector2 scale = units.bgScale;
+    const float bw = units.blockSize.x;
+    const float bh = units.blockSize.y;
     osgar = &make("Osgar", "Enemy", {"Osgar"}, {"Floor", "SlidingFloor", "Hole", "Player", "Wall"});
     const std::string dir = "Assets/Sprites/Osgar/";
     osgar->addComponent<Animator>(
@@ -164,7 +174,13 @@ void PrefabCatalogue::buildEnemies() {
     units.largeWalkerViewSize = osgar->getComponent<Animator>().GetViewDimensions();
     characterCollider(*osgar, units.largeWalkerViewSize);
     osgar->addComponent<Script, OsgarBehavior>();
+}
 
+// The bird's frames are as large as the walker's, so it shares its collider.
+void PrefabCatalogue::buildBird() {
+    const Vector2 scale = units.bgScale;
+    const float bw = units.blockSize.x;
+    const float bh = units.blockSize.y;
     fliss = &make("Fliss", "Enemy", {}, {"Player", "Floor", "Wall"});
     fliss->addComponent<AudioPlayer>(load_sounds({{"Hit", "Assets/Sounds/14-Fliss-Hit.wav"}}));
     fliss->addComponent<Animator>(

@@ -81,11 +81,16 @@ private:
                      std::unordered_set<std::string> collisionTags = {});
     void buildTerrain(int level);
     void buildBlocks();
+    // The stalactite's parts, measured in blocks, once the block size is known.
+    void completeStalactite(int level);
     void buildStructure();
     void buildPlayers();
     void buildClouds();
     void buildItems();
     void buildEnemies();
+    void buildWalker();
+    void buildLargeWalker();
+    void buildBird();
     void buildArena();
     GameObject& floorPiece(const char* name, Vector2 size);
     GameObject& wall(const char* name, const char* tag, Vector2 size);

@@ -28,7 +28,12 @@ void PrefabCatalogue::buildTerrain(int level) {
     stalactite = &make("Stalactite", "Stalactite", {"Stalactite"},
                        {"Floor", "SlidingFloor", "Player", "Wall", "Cloud"});
     buildBlocks();
+    completeStalactite(level);
+    buildStructure();
+}
 
+void PrefabCatalogue::completeStalactite(int level) {
+    const Vector2 scale = units.bgScale;
     const float bw = units.blockSize.x;
     const float bh = units.blockSize.y;
     stalactite->addComponent<AudioPlayer>(
@@ -47,10 +52,9 @@ void PrefabCatalogue::buildTerrain(int level) {
     const float cw = units.charColliderWidth;
     stalactite->addComponent<Collider2D>(nullptr, Vector2{cw, 8 * scale.y},
                                          Vector2{4 * scale.x - cw / 2, 0});
+    // The chance grows with the level; the blocks read it from here.
     stalactite->addComponent<Script, StalactiteBehavior>().spawnChance =
         static_cast<float>(0.002 * (level + 1));
-
-    buildStructure();
 }
 
 void PrefabCatalogue::buildBlocks() {
