@@ -120,6 +120,57 @@ TEST_F(PlayerJoin, AJoinedPlayerIsShownInWhite) {
     Run(f + 1);
 }
 
+TEST_F(PlayerJoin, TheJoinPromptsBlinkAndStartAfreshOnEveryJoin) {
+    // Whether a player's "PRESS" is drawn, read from its white pixels.
+    const auto prompt_shown = [](int player) {
+        const PlayerJoinScreen& screen = join_screen(Front());
+        return PixelsOf(WHITE, box_of(player == 1 ? screen.first.press : screen.second.press)) > 0;
+    };
+    const long f = OpenPlayerJoin();
+    // Hidden for the first second, shown for the next, hidden again.
+    At(f + 30, [prompt_shown] {
+        EXPECT_FALSE(prompt_shown(1));
+        EXPECT_FALSE(prompt_shown(2));
+    });
+    At(f + 90, [prompt_shown] {
+        EXPECT_TRUE(prompt_shown(1));
+        EXPECT_TRUE(prompt_shown(2));
+    });
+    At(f + 150, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
+    // A join restarts player 2's blinking from hidden, so it shows a second
+    // after the join rather than on its old beat (about frame 183); player
+    // 1's place shows the character instead.
+    PressKey(f + 170, KEY_SPACE);
+    At(f + 172, [prompt_shown] {
+        EXPECT_FALSE(prompt_shown(1));
+        EXPECT_FALSE(prompt_shown(2));
+    });
+    At(f + 200, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
+    At(f + 240, [prompt_shown] { EXPECT_TRUE(prompt_shown(2)); });
+    Run(f + 241);
+}
+
+TEST_F(PlayerJoin, ContinueLightsUpOnceAPlayerHasJoinedAndReturnIsBlue) {
+    struct Case {
+        int players;
+        Color continueColour;
+        Color absent;
+    };
+    for (const Case c : {Case{0, GRAY, WHITE}, Case{1, WHITE, GRAY}}) {
+        SCOPED_TRACE(c.players);
+        SetUp();
+        long f = OpenPlayerJoin();
+        for (int player = 0; player < c.players; ++player) f = PressKeys(f, {KEY_SPACE});
+        At(f, [c] {
+            const PlayerJoinScreen& screen = join_screen(Front());
+            EXPECT_GT(PixelsOf(c.continueColour, box_of(screen.continueText)), 20);
+            EXPECT_EQ(PixelsOf(c.absent, box_of(screen.continueText)), 0);
+            EXPECT_GT(PixelsOf(BLUE, box_of(screen.returnText)), 20);
+        });
+        Run(f + 1);
+    }
+}
+
 TEST_F(PlayerJoin, ReturnLeavesEveryPlayerBehind) {
     long f = PressKeys(OpenPlayerJoin(), {KEY_SPACE, KEY_SPACE, KEY_DOWN, KEY_ENTER});
     ExpectJoin(f - 1, GAME_MODE_MENU, 0);
@@ -191,6 +242,77 @@ TEST_F(PlayerJoin, SuddenDeathNeedsATimeAndTheTimeFollowsHeldArrows) {
         EXPECT_EQ(screen.timeLabel.text, "NO CONFIG NEEDED");
     });
     Run(f + 30);
+}
+
+TEST_F(PlayerJoin, ThePanelsTextsShowWhetherTheLevelCanStart) {
+    struct Text {
+        const char* name;
+        const UIText& (*element)(const LevelSelectScreen&);
+        Color colour;
+        bool drawn;
+    };
+    struct Case {
+        const char* panel;
+        std::vector<int> keys;
+        std::vector<Text> texts;
+    };
+    const auto start = [](const LevelSelectScreen& s) -> const UIText& { return s.start; };
+    const auto modifier = [](const LevelSelectScreen& s) -> const UIText& { return s.modifierLabel; };
+    const auto time = [](const LevelSelectScreen& s) -> const UIText& { return s.timeLabel; };
+    const auto settings = [](const LevelSelectScreen& s) -> const UIText& { return s.settings; };
+    const auto warning = [](const LevelSelectScreen& s) -> const UIText& { return s.warning; };
+    const Case cases[] = {
+        {"no modifier",
+         {KEY_ENTER},
+         {{"START!", start, PINK, true},
+          {"modifier", modifier, WHITE, true},
+          {"no time needed", time, GRAY, true},
+          {"SETTINGS", settings, YELLOW, true},
+          {"warning", warning, RED, false}}},
+        {"sudden death started without time",
+         {KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_ENTER},
+         {{"START!", start, GRAY, true},
+          {"START! not pink", start, PINK, false},
+          {"time", time, WHITE, true},
+          {"warning", warning, RED, true}}},
+        {"sudden death with time",
+         {KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_ENTER},
+         {{"START!", start, PINK, true}, {"time", time, WHITE, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        SetUp();
+        const long f = PressKeys(OpenLevelSelect(1), c.keys);
+        At(f, [&c] {
+            const LevelSelectScreen& screen = level_select(Front());
+            for (const Text& text : c.texts) {
+                const int pixels = PixelsOf(text.colour, box_of(text.element(screen)));
+                if (text.drawn) {
+                    EXPECT_GT(pixels, 20) << text.name;
+                } else {
+                    EXPECT_EQ(pixels, 0) << text.name;
+                }
+            }
+        });
+        Run(f + 1);
+    }
+}
+
+TEST_F(PlayerJoin, TheLevelsWithoutTimeShowAGrayBoxInTheFrame) {
+    const long f = PressKeys(OpenLevelSelect(1), {KEY_LEFT});
+    At(f, [] {
+        constexpr Color FRAME{186, 143, 80, 255};
+        const LevelSelectScreen& screen = level_select(Front());
+        const Rectangle preview = screen.firstPreview.dest;
+        // The gray box fills the preview's place but for the note over it.
+        EXPECT_GT(PixelsOf(GRAY, preview), preview.width * preview.height * 3 / 4);
+        EXPECT_EQ(PixelsOf(FRAME, preview), 0);
+        // The frame is the 7-pixel band around it.
+        EXPECT_EQ(PixelsOf(FRAME, {preview.x - 7, preview.y - 7, preview.width + 14, 7}), (preview.width + 14) * 7);
+        EXPECT_GT(PixelsOf(WHITE, box_of(screen.unavailable[1])), 20);
+        EXPECT_GT(PixelsOf(WHITE, box_of(screen.titles[3])), 20);
+    });
+    Run(f + 1);
 }
 
 TEST_F(PlayerJoin, ThePanelsSettingsRowComesBackToThePanel) {

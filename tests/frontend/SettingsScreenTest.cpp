@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MenuLayout.h"
 #include "ProgramTestSupport.h"
@@ -143,6 +144,51 @@ TEST_F(SettingsScreenTest, TheCrossAndTheVolumeBarFollowTheirSettings) {
         EXPECT_EQ(bar_pixels(), 150 * 5);
     });
     Run(f + 21);
+}
+
+TEST_F(SettingsScreenTest, TheWindowSizeRowIsDimmedOutOfTheWindowedMode) {
+    constexpr Color VALUE{91, 191, 222, 255};
+    constexpr Color DIMMED{66, 117, 133, 255};
+    struct Text {
+        const char* name;
+        const UIText& (*element)(const SettingsScreen&);
+        Color colour;
+    };
+    struct Case {
+        const char* mode;
+        std::vector<int> keys;
+        std::vector<Text> texts;
+    };
+    const auto label = [](const SettingsScreen& s) -> const UIText& { return s.resolution.label; };
+    const auto size = [](const SettingsScreen& s) -> const UIText& { return s.resolution.value; };
+    const auto mode = [](const SettingsScreen& s) -> const UIText& { return s.displayMode.value; };
+    const Case cases[] = {
+        {"windowed",
+         {},
+         {{"ADVANCED AI", [](const SettingsScreen& s) -> const UIText& { return s.switches[0].label; }, WHITE},
+          {"RESOLUTION", label, WHITE},
+          {"window size", size, VALUE},
+          {"display mode", mode, VALUE},
+          {"frame-rate cap", [](const SettingsScreen& s) -> const UIText& { return s.fpsLimit.value; }, VALUE},
+          {"volume", [](const SettingsScreen& s) -> const UIText& { return s.volumeValue; }, VALUE},
+          {"CHANGE KEYBINDINGS", [](const SettingsScreen& s) -> const UIText& { return s.keyBindings; }, YELLOW},
+          {"RETURN", [](const SettingsScreen& s) -> const UIText& { return s.back; }, BLUE}}},
+        {"full window",
+         {KEY_DOWN, KEY_DOWN, KEY_RIGHT},
+         {{"RESOLUTION", label, GRAY}, {"window size", size, DIMMED}, {"display mode", mode, VALUE}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        const long f = PressKeys(OpenSettings(), c.keys);
+        At(f, [&c] {
+            const SettingsScreen& screen = settings_screen(Front());
+            for (const Text& text : c.texts) {
+                EXPECT_GT(PixelsOf(text.colour, box_of(text.element(screen))), 20) << text.name;
+            }
+        });
+        Run(f + 1);
+    }
 }
 
 TEST_F(SettingsScreenTest, SwitchesFlipAndTheReturnRowLeaves) {
