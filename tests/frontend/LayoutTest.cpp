@@ -13,12 +13,8 @@ namespace tc = testing_control;
 
 namespace {
 
-struct Size {
-    int width, height;
-};
-
 // Every size the settings offer, and a monitor-sized window no option has.
-const Size SIZES[] = {{640, 480},  {800, 600},  {900, 600},   {1024, 768}, {1280, 720},
+const WindowSize SIZES[] = {{640, 480},  {800, 600},  {900, 600},   {1024, 768}, {1280, 720},
                       {1366, 768}, {1680, 1050}, {1920, 1080}, {1280, 1024}};
 
 struct Layout {
@@ -28,12 +24,7 @@ struct Layout {
     Rectangle middlePines;
 };
 
-template <typename Screen>
-const Screen& screen(int state) {
-    return dynamic_cast<const Screen&>(ProgramTest::Front().screens[state]);
-}
-
-const MainMenuScreen& main_menu() { return screen<MainMenuScreen>(MAIN_MENU); }
+const MainMenuScreen& main_menu() { return ProgramTest::ScreenOf<MainMenuScreen>(MAIN_MENU); }
 
 Layout layout_now() {
     const FrontEnd& front = ProgramTest::Front();
@@ -48,7 +39,7 @@ void expect_beside_its_row(Rectangle cursor, Rectangle row) {
     EXPECT_LT(cursor.x + cursor.width, row.x);
 }
 
-void expect_along_the_bottom(Rectangle pines, Size window) {
+void expect_along_the_bottom(Rectangle pines, WindowSize window) {
     EXPECT_LE(pines.x, 0);
     EXPECT_GE(pines.x + pines.width, window.width);
     EXPECT_GT(pines.y, window.height / 2.0f);
@@ -63,7 +54,7 @@ using Layouts = ProgramTest;
 TEST_F(Layouts, AfterAnyResizeTheMenusFitTheWindowTheyHave) {
     long frame = PressKeys(SkipIntro(), {KEY_DOWN});
     std::vector<Layout> seen;
-    for (const Size& size : SIZES) {
+    for (const WindowSize& size : SIZES) {
         At(frame, [size] { SetWindowSize(size.width, size.height); });
         At(frame + 1, [&] { seen.push_back(layout_now()); });
         frame += 2;
@@ -85,10 +76,10 @@ TEST_F(Layouts, AFullWindowOnAnyMonitorLaysTheMenusOutForItsRealSize) {
                                "[Audio]\nVolume=0.15\n");
     const long frame = PressKeys(SkipIntro(), {KEY_DOWN});
     Layout seen{};
-    Size window{};
+    WindowSize window{};
     At(frame, [&] {
         seen = layout_now();
-        window = Size{GetScreenWidth(), GetScreenHeight()};
+        window = WindowSize{GetScreenWidth(), GetScreenHeight()};
     });
     Run(frame + 1);
 
@@ -108,18 +99,16 @@ TEST_F(Layouts, OnEveryScreenAtEverySizeTheHammerStandsBesideItsRow) {
         {"RANKINGS", {KEY_DOWN}, [] { return std::cref(main_menu().rankings); }},
         {"DELETE RANKINGS", {KEY_ENTER}, [] { return std::cref(Front().screens.rankings.deleteRankings); }},
         {"RETURN", {KEY_DOWN}, [] { return std::cref(Front().screens.rankings.back); }},
-        {"YES", {KEY_UP, KEY_ENTER}, [] { return std::cref(screen<DeleteRankingsScreen>(DELETE_RANKINGS_MENU).yes); }},
+        {"YES", {KEY_UP, KEY_ENTER}, [] { return std::cref(ScreenOf<DeleteRankingsScreen>(DELETE_RANKINGS_MENU).yes); }},
         {"NORMAL GAME",
          {KEY_ESCAPE, KEY_ESCAPE, KEY_UP, KEY_ENTER},
-         [] { return std::cref(screen<GameModeScreen>(GAME_MODE_MENU).normalGame); }},
+         [] { return std::cref(ScreenOf<GameModeScreen>(GAME_MODE_MENU).normalGame); }},
         {"NEW GAME", {KEY_ESCAPE}, [] { return std::cref(main_menu().newGame); }},
     };
-    // The reference, the widest, and the sizes narrower than the reference's
-    // shape, where texts grow faster than the space between them.
-    const Size sizes[] = {{640, 480}, {800, 600}, {900, 600}, {1024, 768}, {1920, 1080}, {1280, 1024}};
+    const std::vector<WindowSize>& sizes = LAYOUT_SIZES;
     long frame = SkipIntro();
     std::vector<std::pair<Rectangle, Rectangle>> seen;
-    for (const Size& size : sizes) {
+    for (const WindowSize& size : sizes) {
         At(frame, [size] { SetWindowSize(size.width, size.height); });
         ++frame;
         for (const Step& step : steps) {
@@ -129,9 +118,9 @@ TEST_F(Layouts, OnEveryScreenAtEverySizeTheHammerStandsBesideItsRow) {
     }
     Run(frame + 1);
 
-    ASSERT_EQ(seen.size(), std::size(sizes) * std::size(steps));
+    ASSERT_EQ(seen.size(), sizes.size() * std::size(steps));
     for (size_t i = 0; i < seen.size(); ++i) {
-        const Size size = sizes[i / std::size(steps)];
+        const WindowSize size = sizes[i / std::size(steps)];
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << ", " << steps[i % std::size(steps)].row);
         expect_beside_its_row(seen[i].first, seen[i].second);
     }

@@ -45,14 +45,9 @@ TEST_F(Legends, TheGlyphsFollowTheDeviceUsedLast) {
 }
 
 TEST_F(Legends, NoHintOverlapsAnotherWithEitherGlyphSetAtAnySize) {
-    struct Size {
-        int width, height;
-    };
-    // The reference, the narrower shapes where hints grow faster than the
-    // gaps between them, and the wider ones.
-    const Size sizes[] = {{900, 600}, {640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
-    std::vector<std::vector<std::vector<Rectangle>>> chains(std::size(sizes));
-    for (size_t s = 0; s < std::size(sizes); ++s) {
+    const std::vector<WindowSize>& sizes = LAYOUT_SIZES;
+    std::vector<std::vector<std::vector<Rectangle>>> chains(sizes.size());
+    for (size_t s = 0; s < sizes.size(); ++s) {
         const long frame = 2 * static_cast<long>(s);
         At(frame, [size = sizes[s]] { SetWindowSize(size.width, size.height); });
         At(frame + 1, [&chains, s] {
@@ -63,9 +58,9 @@ TEST_F(Legends, NoHintOverlapsAnotherWithEitherGlyphSetAtAnySize) {
             }
         });
     }
-    Run(2 * static_cast<long>(std::size(sizes)));
+    Run(2 * static_cast<long>(sizes.size()));
 
-    for (size_t s = 0; s < std::size(sizes); ++s) {
+    for (size_t s = 0; s < sizes.size(); ++s) {
         const float width = static_cast<float>(sizes[s].width);
         ASSERT_EQ(chains[s].size(), 2u * LEGEND_COUNT);
         for (size_t c = 0; c < chains[s].size(); ++c) {

@@ -125,6 +125,9 @@ std::vector<Color> ProgramTest::Pixels(Rectangle area) {
     return pixels;
 }
 
+const std::vector<WindowSize> LAYOUT_SIZES = {{900, 600}, {640, 480},   {800, 600},
+                                              {1024, 768}, {1280, 1024}, {1920, 1080}};
+
 std::string records_text(const std::vector<LevelRecords>& levels) {
     std::ostringstream text;
     for (int level = 0; level < 4; ++level) {

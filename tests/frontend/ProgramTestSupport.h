@@ -45,6 +45,11 @@ public:
     // The program's front end, from inside an action.
     static const FrontEnd& Front();
     static const MenuShell& Shell() { return Front().shell; }
+    // The screen of a MENU_STATE_ENUM value, as its own class.
+    template <typename Screen>
+    static const Screen& ScreenOf(int menuState) {
+        return dynamic_cast<const Screen&>(Front().screens[menuState]);
+    }
 
     // Counts the pixels of exactly one colour in the frame just presented
     // inside a rectangle: text colours stand out over the darkened backdrop.
@@ -61,6 +66,15 @@ public:
 private:
     std::map<long, std::vector<std::function<void()>>> script;
 };
+
+// A window size in pixels.
+struct WindowSize {
+    int width, height;
+};
+
+// The reference size, the widest, and the sizes narrower than the
+// reference's shape, where texts grow faster than the gaps between them.
+extern const std::vector<WindowSize> LAYOUT_SIZES;
 
 // Every key of the records file set for one level.
 struct LevelRecords {

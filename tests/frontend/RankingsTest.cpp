@@ -128,18 +128,13 @@ TEST_F(Rankings, NoAndBackInTheBoxChangeNothing) {
 }
 
 TEST_F(Rankings, AtEverySizeEachRecordStandsClearOfTheOneBeforeIt) {
-    struct Size {
-        int width, height;
-    };
-    // The reference, the narrower shapes where texts grow faster than the
-    // gaps between them, and the widest.
-    const Size sizes[] = {{900, 600}, {640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
+    const std::vector<WindowSize>& sizes = LAYOUT_SIZES;
     struct Boxes {
         Rectangle points, unit, timeTitle, stamp, cleared;
     };
     std::vector<Boxes> seen;
     long frame = OpenRankings();
-    for (const Size& size : sizes) {
+    for (const WindowSize& size : sizes) {
         At(frame, [size] { SetWindowSize(size.width, size.height); });
         At(frame + 1, [&] {
             const RankingPage::PlayerRecords& p1 = Front().screens.rankings.player1;
@@ -150,7 +145,7 @@ TEST_F(Rankings, AtEverySizeEachRecordStandsClearOfTheOneBeforeIt) {
     }
     Run(frame);
 
-    ASSERT_EQ(seen.size(), std::size(sizes));
+    ASSERT_EQ(seen.size(), sizes.size());
     for (size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(testing::Message() << sizes[i].width << "x" << sizes[i].height);
         const Boxes& b = seen[i];

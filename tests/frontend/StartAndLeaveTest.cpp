@@ -14,7 +14,7 @@ namespace tc = testing_control;
 
 namespace {
 
-int intro_step() { return dynamic_cast<const IntroScreen&>(ProgramTest::Front().screens[INTRO]).intro_step; }
+int intro_step() { return ProgramTest::ScreenOf<IntroScreen>(INTRO).intro_step; }
 
 }  // namespace
 

@@ -12,14 +12,11 @@
 
 namespace {
 
-template <typename Screen>
-const Screen& screen(int state) {
-    return dynamic_cast<const Screen&>(ProgramTest::Front().screens[state]);
+const MainMenuScreen& main_menu() { return ProgramTest::ScreenOf<MainMenuScreen>(MAIN_MENU); }
+const GameModeScreen& game_mode() { return ProgramTest::ScreenOf<GameModeScreen>(GAME_MODE_MENU); }
+const DeleteRankingsScreen& delete_box() {
+    return ProgramTest::ScreenOf<DeleteRankingsScreen>(DELETE_RANKINGS_MENU);
 }
-
-const MainMenuScreen& main_menu() { return screen<MainMenuScreen>(MAIN_MENU); }
-const GameModeScreen& game_mode() { return screen<GameModeScreen>(GAME_MODE_MENU); }
-const DeleteRankingsScreen& delete_box() { return screen<DeleteRankingsScreen>(DELETE_RANKINGS_MENU); }
 const RankingPage& rankings() { return ProgramTest::Front().screens.rankings; }
 
 struct Text {
