@@ -301,6 +301,73 @@ TEST_F(LevelSetUpTest, CharacterStatesSoundsAndBodies) {
     }
 }
 
+// The states of the stalactite, the goal bird and the enemies: each read from
+// its own picture with its frame, duration and loop, and nothing more. A
+// duration of 0 advances one frame on every drawn frame.
+TEST_F(LevelSetUpTest, StatesOfTheStalactiteTheGoalBirdAndTheEnemies) {
+    struct State {
+        const char* name;
+        const char* file;  // null: the empty state without a picture
+        int w, h;
+        float duration;
+    };
+    const Level& l = SetUpLevel(1, 0);
+    const PrefabCatalogue& p = l.prefabs;
+    const std::string stalactite = "Assets/Sprites/Stalactite/";
+    const std::string big = stalactite + "03_Big.png";
+    const std::string small = stalactite + "01_Small.png";
+    const std::string medium = stalactite + "02_Medium.png";
+    const std::string breaking = stalactite + "04_Breaking.png";
+    const std::string broken = stalactite + "05_Broken.png";
+    struct Prefab {
+        GameObject* prefab;
+        const char* initial;
+        std::vector<State> states;
+    };
+    const Prefab prefabs[] = {
+        {p.stalactite, "NONE",
+         {{"NONE", nullptr, 0, 0, 0}, {"SMALL", small.c_str(), 6, 3, 0.5f},
+          {"MEDIUM", medium.c_str(), 6, 8, 0.5f}, {"BIG", big.c_str(), 8, 12, 0.5f},
+          {"FALLING", big.c_str(), 8, 12, 0}, {"BREAKING", breaking.c_str(), 8, 12, 0},
+          {"BROKEN", broken.c_str(), 8, 15, 0.5f}}},
+        {p.redCondor, "Fly", {{"Fly", "Assets/Sprites/Red_condor_fly.png", 32, 16, 1}}},
+        {p.morsk, "Walk",
+         {{"Walk", "Assets/Sprites/Morsk/01_Walk.png", 16, 16, 0.3f},
+          {"Stunned", "Assets/Sprites/Morsk/02_Stunned.png", 16, 16, 0.5f}}},
+        {p.osgar, "Walk",
+         {{"Walk", "Assets/Sprites/Osgar/01_Walk.png", 16, 31, 0.3f},
+          {"Stunned", "Assets/Sprites/Osgar/02_Stunned.png", 16, 31, 0.5f},
+          {"Falling", "Assets/Sprites/Osgar/03_Basic.png", 16, 31, 0.5f}}},
+        {p.fliss, "Idle",
+         {{"Idle", "Assets/Sprites/Fliss_Idle.png", 16, 16, 0.5f},
+          {"Walk", "Assets/Sprites/Fliss - Spritesheet 01 - Fly.png", 16, 16, 0.3f},
+          {"Stunned", "Assets/Sprites/Fliss - Spritesheet 02 - Stunned.png", 16, 16, 0.5f}}},
+    };
+    for (const Prefab& entry : prefabs) {
+        SCOPED_TRACE(entry.prefab->name);
+        Animator& animator = entry.prefab->getComponent<Animator>();
+        EXPECT_EQ(animator.state, entry.initial);
+        EXPECT_EQ(animator.animations.size(), entry.states.size());
+        for (const State& state : entry.states) {
+            SCOPED_TRACE(state.name);
+            ASSERT_EQ(animator.animations.count(state.name), 1u);
+            Animation& animation = animator.animations.at(state.name);
+            if (state.file == nullptr) {
+                EXPECT_EQ(animation.texture.id, 0u);
+                continue;
+            }
+            EXPECT_EQ((Vector2{static_cast<float>(animation.texture.width),
+                               static_cast<float>(animation.texture.height)}),
+                      picture_size(state.file));
+            EXPECT_EQ(animation.GetDimensions(),
+                      (Vector2{static_cast<float>(state.w), static_cast<float>(state.h)}));
+            EXPECT_EQ(animation.scale, l.units.bgScale);
+            EXPECT_EQ(animation.duration, state.duration);
+            EXPECT_TRUE(animation.loop);
+        }
+    }
+}
+
 TEST_F(LevelSetUpTest, PrefabLinksAndBindings) {
     const PrefabCatalogue& p = SetUpLevel(1, 0).prefabs;
     struct BlockLink {
