@@ -81,6 +81,21 @@ TEST_F(StartAndLeave, APressSkipsEachIntroStep) {
     }
 }
 
+TEST_F(StartAndLeave, APressHalfwayThroughTheFirstLogoShowsTheSecondFromNothing) {
+    const IntroScreen* intro = nullptr;
+    float firstAlpha = 0, secondAlpha = 1;
+    PressKey(100, KEY_SPACE);
+    At(100, [&] {
+        intro = &ScreenOf<IntroScreen>(INTRO);
+        firstAlpha = intro->firstLogo.alpha;
+    });
+    At(101, [&] { secondAlpha = intro->secondLogo.alpha; });
+    Run(102);
+
+    EXPECT_GT(firstAlpha, 0.4f);
+    EXPECT_EQ(secondAlpha, 0.0f);
+}
+
 TEST_F(StartAndLeave, LeftAloneTheLogosFadeInAndOutOneAfterTheOther) {
     // 0.3 a second in, 0.9 a second out: about 3.3 s and 1.1 s at 60 frames a second.
     std::map<long, int> seen;
