@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite,
-# once plainly and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once plainly and once under AddressSanitizer (with leak detection) and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -14,8 +15,15 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKALVORA_TESTS=ON -DKALVORA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# With leak detection, and tools/lsan.supp for what is left behind by
+# design. The one test that draws through a real GL driver runs without it:
+# the driver's allocations outlive its unloading, past where a trace can
+# follow, so they cannot be told apart from ours.
+gl_test='^RendererTest\.AnAcceleratedRenderer'
+export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E "$gl_test"
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -R "$gl_test"
 
-# Then a short libFuzzer run over the settings and records readers.
+# Then a short libFuzzer run over the settings and records readers and the
+# font and image loaders.
 tools/fuzz.sh 15
