@@ -301,6 +301,45 @@ TEST_F(LevelSetUpTest, CharacterStatesSoundsAndBodies) {
     }
 }
 
+// Every player state's frame, duration and loop; "Kito" and "Reva" also have
+// a bonus-area twin of each, whose stunned twin is a taller frame of the
+// plain picture; "Tolve" and "Sefa" are stunned standing tall.
+TEST_F(LevelSetUpTest, PlayerStatesFramesDurationsAndLoops) {
+    struct State {
+        const char* name;
+        int w, h;
+        float duration;
+        bool loop;
+    };
+    const State states[] = {
+        {"Idle", 16, 24, 0.75f, true}, {"Walk", 16, 24, 0.135f, true},
+        {"Brake", 16, 24, 0.3f, true}, {"Jump", 20, 25, 0.5f, false},
+        {"Attack", 21, 25, 0.3f, false}, {"Stunned", 16, 21, 0.5f, true},
+        {"Fall", 21, 25, 0.3f, false}, {"Crouch", 16, 24, 0.75f, true},
+    };
+    const PrefabCatalogue& p = SetUpLevel(1, 0).prefabs;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(p.players[i]->name);
+        const bool leading = i < 2;
+        Animator& animator = p.players[i]->getComponent<Animator>();
+        EXPECT_EQ(animator.animations.size(), leading ? 16u : 8u);
+        for (const State& s : states) {
+            std::vector<std::string> names{s.name};
+            if (leading) names.push_back(std::string(s.name) + "Bonus");
+            for (const std::string& name : names) {
+                SCOPED_TRACE(name);
+                ASSERT_EQ(animator.animations.count(name), 1u);
+                Animation& animation = animator.animations.at(name);
+                const bool tallStunned = name == "StunnedBonus" || (!leading && name == "Stunned");
+                EXPECT_EQ(animation.GetDimensions(),
+                          (Vector2{static_cast<float>(s.w), tallStunned ? 24.0f : s.h}));
+                EXPECT_EQ(animation.duration, s.duration);
+                EXPECT_EQ(animation.loop, s.loop);
+            }
+        }
+    }
+}
+
 // The states of the stalactite, the goal bird and the enemies: each read from
 // its own picture with its frame, duration and loop, and nothing more. A
 // duration of 0 advances one frame on every drawn frame.
