@@ -23,9 +23,10 @@ constexpr size_t kSizesPerRegion = 8;
 // Larger pictures are not worth their memory; they are scaled as drawn.
 constexpr int64_t kMaxPicturePixels = 1 << 24;
 // All pictures together stay within this many bytes; past it the least
-// recently drawn go. A region that moves across its texture (a scrolling
-// backdrop) is a new region in almost every frame, and without a bound its
-// pictures would pile up for as long as it scrolls.
+// recently drawn go. A region that slides across its texture is a new
+// region in almost every frame, and without a bound its pictures would pile
+// up for as long as it slides. (A repeated texture scrolled by its source
+// is drawn as whole tiles, one picture whatever it has scrolled to.)
 constexpr size_t kKeptBytes = size_t{64} << 20;
 
 struct SurfaceFree {
@@ -222,12 +223,12 @@ Picture MakePicture(SDL_Texture *texture, const Region &region, int width, int h
 
 }  // namespace
 
-void BlendPicture(const SDL_Surface *picture, SDL_Surface *canvas, int x, int y) {
-    for (int row = 0; row < picture->h; ++row) {
+void BlendPicture(const SDL_Surface *picture, const SDL_Rect &part, SDL_Surface *canvas, int x, int y) {
+    for (int row = 0; row < part.h; ++row) {
         const auto *from = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(picture->pixels) +
-                                                            row * picture->pitch);
+                                                            (part.y + row) * picture->pitch) + part.x;
         auto *to = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(canvas->pixels) + (y + row) * canvas->pitch) + x;
-        BlendRow(from, to, picture->w);
+        BlendRow(from, to, part.w);
     }
 }
 

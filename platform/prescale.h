@@ -19,10 +19,11 @@ namespace plat {
 SDL_Surface *PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
                               bool flipY);
 void ForgetPrescaled(SDL_Texture *texture);
-// Blends a whole picture onto `canvas` (ARGB onto RGB888) at (x, y), which
-// must lie wholly inside, untinted, with exactly the arithmetic of SDL's
-// scaling blitter, only faster: clear texels are skipped, opaque ones copied.
-void BlendPicture(const SDL_Surface *picture, SDL_Surface *canvas, int x, int y);
+// Blends the `part` of a picture onto `canvas` (ARGB onto RGB888) at
+// (x, y), which must lie wholly inside, untinted, with exactly the
+// arithmetic of SDL's scaling blitter, only faster: clear texels are
+// skipped, opaque ones copied.
+void BlendPicture(const SDL_Surface *picture, const SDL_Rect &part, SDL_Surface *canvas, int x, int y);
 void ForgetAllPrescaled();
 // The bytes the kept pictures take.
 size_t PrescaledBytes();

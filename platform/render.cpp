@@ -143,25 +143,27 @@ bool Inside(const SDL_Rect &dest) {
 // and everything else (mirrored, or cut by an edge) 1:1 from a scaled
 // temporary: each case is copied with the same arithmetic, so the pixels
 // match. The commonest case, untinted and inside, has a blitter of its own.
-bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, bool mirrored) {
+// `shown` is the part of `dest` that is drawn: all of it, or what a clip
+// leaves of it.
+bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, const SDL_Rect &shown, bool mirrored) {
     SDL_Surface *picture =
         PrescaledPicture(draw.texture, draw.source, dest.w, dest.h, draw.flipX, draw.flipY);
     if (picture == nullptr) return false;
     FlushCanvas();
     const bool untinted = draw.tint.r == 255 && draw.tint.g == 255 && draw.tint.b == 255 && draw.tint.a == 255;
+    SDL_Rect part{shown.x - dest.x, shown.y - dest.y, shown.w, shown.h};
     if (!mirrored && untinted && Inside(dest)) {
-        BlendPicture(picture, canvas.surface, dest.x, dest.y);
+        BlendPicture(picture, part, canvas.surface, shown.x, shown.y);
         return true;
     }
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceColorMod(picture, draw.tint.r, draw.tint.g, draw.tint.b);
     SDL_SetSurfaceAlphaMod(picture, draw.tint.a);
-    SDL_Rect whole{0, 0, dest.w, dest.h};
-    SDL_Rect target = dest;
+    SDL_Rect target = shown;
     if (!mirrored && Inside(dest)) {
-        SDL_LowerBlitScaled(picture, &whole, canvas.surface, &target);  // the scaling blitter, at 1:1
+        SDL_LowerBlitScaled(picture, &part, canvas.surface, &target);  // the scaling blitter, at 1:1
     } else {
-        SDL_BlitSurface(picture, &whole, canvas.surface, &target);
+        SDL_BlitSurface(picture, &part, canvas.surface, &target);
     }
     return true;
 }
@@ -335,7 +337,7 @@ void FillQuad(const Vector2 corners[4], Color color) {
     SDL_RenderGeometry(canvas.renderer, nullptr, vertices, 4, indices, 6);
 }
 
-void CopyTexture(const TextureDraw &draw) {
+void CopyTexture(const TextureDraw &draw, const SDL_Rect *clip) {
     if (canvas.renderer == nullptr || draw.tint.a == 0) return;
     SDL_SetTextureColorMod(draw.texture, draw.tint.r, draw.tint.g, draw.tint.b);
     SDL_SetTextureAlphaMod(draw.texture, draw.tint.a);
@@ -351,13 +353,23 @@ void CopyTexture(const TextureDraw &draw) {
     if (xs.end <= xs.begin || ys.end <= ys.begin) return;
     if (xs.end <= 0 || ys.end <= 0 || xs.begin >= CanvasWidth() || ys.begin >= CanvasHeight()) return;
     const SDL_Rect dest{xs.begin, ys.begin, xs.end - xs.begin, ys.end - ys.begin};
+    SDL_Rect shown = dest;
+    if (clip != nullptr && SDL_IntersectRect(&dest, clip, &shown) == SDL_FALSE) return;
     const bool scaled = dest.w != draw.source.w || dest.h != draw.source.h;
-    if (scaled && prescaling && canvas.surface != nullptr && CopyPrescaled(draw, dest, flip != SDL_FLIP_NONE)) return;
+    // SDL's software blitter fits a clipped scaled copy's source to the clip,
+    // which moves its texels; seen through a picture, the clip only cuts.
+    const bool fromPicture = prescaling || clip != nullptr;
+    if (scaled && fromPicture && canvas.surface != nullptr &&
+        CopyPrescaled(draw, dest, shown, flip != SDL_FLIP_NONE)) {
+        return;
+    }
+    if (clip != nullptr) SDL_RenderSetClipRect(canvas.renderer, clip);
     if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(canvas.renderer, draw.texture, &draw.source, &dest);
     } else {
         SDL_RenderCopyEx(canvas.renderer, draw.texture, &draw.source, &dest, 0.0, nullptr, flip);
     }
+    if (clip != nullptr) SDL_RenderSetClipRect(canvas.renderer, nullptr);
 }
 
 }  // namespace plat

@@ -60,8 +60,9 @@ struct TextureDraw {
     Color tint;
 };
 // Scaled copies come from pictures scaled ahead of time (on by default;
-// tests compare both ways).
-void CopyTexture(const TextureDraw &draw);
+// tests compare both ways). With a `clip`, only the part of the draw inside
+// it is drawn.
+void CopyTexture(const TextureDraw &draw, const SDL_Rect *clip = nullptr);
 void UsePrescaledPictures(bool on);
 
 }  // namespace plat

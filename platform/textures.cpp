@@ -104,6 +104,22 @@ SDL_Rect SourceRect(const Piece &column, const Piece &row, int width, int height
     return SDL_Rect{x, y, w, h};
 }
 
+// Whether [start, start + length) runs over an edge of the texture's
+// repetitions.
+bool Wraps(double start, double length, int size) {
+    return std::floor(start / size) != std::ceil((start + length) / size) - 1;
+}
+
+// Each whole repetition of a texture `size` texels long that
+// [start, start + length) runs over, as the stretch it takes counted from
+// `start` (reaching outside the interval at both ends).
+template <typename Visit>
+void ForEachRepetition(double start, double length, int size, Visit visit) {
+    for (double period = std::floor(start / size); period * size < start + length; ++period) {
+        visit(Piece{period * size - start, (period + 1) * size - start, 0});
+    }
+}
+
 // PNG bytes as an image with the file's channel count. A picture too large
 // for a texture is refused from its header alone: a small file can declare
 // gigabytes of pixels.
@@ -129,6 +145,31 @@ Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
 }
 
 constexpr int kMaxPieces = 4096;  // a source far larger than its texture is cut short
+
+// A source that runs over the texture's edges, as REPEAT wrapping shows it:
+// the texture tiled at the draw's scale and seen through the quad. Each
+// tile is the whole texture at one size wherever the source has slid to,
+// so a scrolling band keeps drawing the same picture scaled ahead of time.
+void DrawRepetitions(SDL_Texture *texture, const Texture2D &size, Rectangle source, const Rectangle &quad,
+                     bool flipX, bool flipY, Color tint) {
+    const double sourceWidth = std::fabs(source.width);
+    const double sourceHeight = std::fabs(source.height);
+    const PixelSpan xs = CoveredPixels(quad.x, quad.width);
+    const PixelSpan ys = CoveredPixels(quad.y, quad.height);
+    const SDL_Rect window{xs.begin, ys.begin, xs.end - xs.begin, ys.end - ys.begin};
+    int tiles = 0;
+    ForEachRepetition(source.y, sourceHeight, size.height, [&](const Piece &row) {
+        ForEachRepetition(source.x, sourceWidth, size.width, [&](const Piece &column) {
+            if (++tiles > kMaxPieces) return;
+            TextureDraw draw{texture, {0, 0, size.width, size.height}, {}, flipX, flipY, 0.0f, {0, 0}, tint};
+            PlacePiece(column, sourceWidth, quad.width, flipX, draw.dest.x, draw.dest.width);
+            PlacePiece(row, sourceHeight, quad.height, flipY, draw.dest.y, draw.dest.height);
+            draw.dest.x += quad.x;
+            draw.dest.y += quad.y;
+            CopyTexture(draw, &window);
+        });
+    });
+}
 
 }  // namespace
 
@@ -206,6 +247,11 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
     const double sourceWidth = std::fabs(source.width);
     const double sourceHeight = std::fabs(source.height);
     if (sourceWidth == 0 || sourceHeight == 0 || quad.width == 0 || quad.height == 0) return;
+    if (rotation == 0.0f && (plat::Wraps(source.x, sourceWidth, texture.width) ||
+                             plat::Wraps(source.y, sourceHeight, texture.height))) {
+        plat::DrawRepetitions(sdlTexture, texture, source, quad, flipX, flipY, tint);
+        return;
+    }
     int pieces = 0;
     plat::ForEachPiece(source.y, sourceHeight, texture.height, [&](const plat::Piece &row) {
         plat::ForEachPiece(source.x, sourceWidth, texture.width, [&](const plat::Piece &column) {

@@ -49,7 +49,7 @@ bool level_has_tag(const std::string& tag) {
 }
 
 // The heap less the renderer's cache of pictures scaled ahead of time,
-// which keeps within its own budget: the scrolling backdrop alone fills it.
+// which keeps within a budget of its own and fills with what was last drawn.
 std::size_t ProgramHeap() {
     return HeapInUse() - plat::PrescaledBytes();
 }

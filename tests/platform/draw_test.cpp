@@ -1,6 +1,7 @@
 // Shapes and textures drawn into the real canvas and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform_test_support.h"
@@ -250,6 +251,32 @@ TEST_F(TextureDrawTest, AFractionalScrollLeavesNoGapAtTheSeam) {
     EXPECT_EQ(LitCount(frame), 40 * 40);
     EXPECT_TRUE(PixelIs(frame, 48, 15, Texel(0, 0), 0));
     UnloadImage(frame);
+}
+
+TEST_F(TextureDrawTest, AScrolledRepeatShiftsItsTexelsWithoutStretchingThem) {
+    // At 10x every texel stays 10 pixels wide wherever the source has slid
+    // to: pixel px shows texel floor(x + (px + 0.5) / 10) of the repetition,
+    // the first one only partly.
+    // Mirrored, the pixels count from the right edge. The same with the
+    // pictures scaled ahead of time and without them.
+    for (const bool prescaled : {true, false}) {
+        testing_control::UsePrescaledSprites(prescaled);
+        for (const float x : {0.4f, 1.3f, 2.87f, -0.6f}) {
+            for (const float width : {4.0f, -4.0f}) {
+                Image frame = DrawnFrame(
+                    [&] { DrawTexturePro(texture_, {x, 0, width, 4}, {10, 10, 40, 40}, {0, 0}, 0, WHITE); });
+                for (int px = 0; px < 40; ++px) {
+                    const double u = x + (width > 0 ? px + 0.5 : 39.5 - px) / 10.0;
+                    const int texel = static_cast<int>(std::floor(u - 4 * std::floor(u / 4)));
+                    EXPECT_TRUE(PixelIs(frame, 10 + px, 25, Texel(texel, 1), 0))
+                        << "x " << x << " width " << width << " pixel " << px << " prescaled " << prescaled;
+                }
+                EXPECT_EQ(LitCount(frame), 40 * 40) << "x " << x;
+                UnloadImage(frame);
+            }
+        }
+    }
+    testing_control::UsePrescaledSprites(true);
 }
 
 TEST_F(TextureDrawTest, NothingIsDrawnForCulledOrEmptyTextures) {

@@ -1,5 +1,6 @@
 // The pictures scaled ahead of time are a cache: however many regions a
-// scrolling texture shows, they stay within their budget.
+// sliding source shows, they stay within their budget, and a repeated
+// texture scrolling by any fraction keeps one picture of itself.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,25 +17,43 @@ protected:
     platform_test::TempDir dir_;
 };
 
-TEST_F(PrescaleMemoryTest, AScrollingRepeatedTextureKeepsItsPicturesWithinTheBudget) {
-    const std::vector<unsigned char> pixels(64 * 16 * 4, 200);
-    platform_test::WritePng(dir_.File("band.png"), 64, 16, 4, pixels);
-    const Texture2D band = LoadTexture(dir_.File("band.png").c_str());
-    ASSERT_NE(band.id, 0u);
-    // A band twice its texture's width, scaled up and scrolled a texel a
-    // frame, as the title screen's pines scroll: new regions every frame.
+TEST_F(PrescaleMemoryTest, ARegionSlidingAcrossItsTextureKeepsItsPicturesWithinTheBudget) {
+    const std::vector<unsigned char> pixels(256 * 16 * 4, 200);
+    platform_test::WritePng(dir_.File("strip.png"), 256, 16, 4, pixels);
+    const Texture2D strip = LoadTexture(dir_.File("strip.png").c_str());
+    ASSERT_NE(strip.id, 0u);
+    // A region a quarter of the strip wide, scaled up and slid a texel a
+    // frame inside the texture: a new region, and a new picture, every frame.
     size_t largest = 0;
     for (int frame = 0; frame < 40; ++frame) {
         BeginDrawing();
-        DrawTexturePro(band, {static_cast<float>(frame), 0, 128, 16}, {0, 0, 2048, 1024}, {0, 0}, 0, WHITE);
+        DrawTexturePro(strip, {static_cast<float>(frame), 0, 64, 16}, {0, 0, 2048, 1024}, {0, 0}, 0, WHITE);
         EndDrawing();
         largest = std::max(largest, plat::PrescaledBytes());
     }
     EXPECT_LE(largest, kBudget);
     EXPECT_GT(largest, kBudget / 2) << "the pictures are kept up to their budget";
 
-    UnloadTexture(band);
+    UnloadTexture(strip);
     EXPECT_EQ(plat::PrescaledBytes(), 0u) << "a texture's pictures go with it";
+}
+
+TEST_F(PrescaleMemoryTest, AScrollingRepeatedTextureKeepsOnePicture) {
+    const std::vector<unsigned char> pixels(64 * 16 * 4, 200);
+    platform_test::WritePng(dir_.File("band.png"), 64, 16, 4, pixels);
+    const Texture2D band = LoadTexture(dir_.File("band.png").c_str());
+    ASSERT_NE(band.id, 0u);
+    // A band twice its texture's width, scaled up and scrolled by a fraction
+    // of a texel a frame, as the title screen's pines scroll: the seams move
+    // every frame, the texture's scale does not.
+    const size_t tile = size_t{1024} * 1024 * 4;
+    for (int frame = 0; frame < 40; ++frame) {
+        BeginDrawing();
+        DrawTexturePro(band, {0.3f * frame, 0, 128, 16}, {0, 0, 2048, 1024}, {0, 0}, 0, WHITE);
+        EndDrawing();
+        EXPECT_EQ(plat::PrescaledBytes(), tile) << "frame " << frame;
+    }
+    UnloadTexture(band);
 }
 
 }  // namespace
