@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -16,11 +17,23 @@ void OpenLoaderWindow() {
     InitWindow(64, 64, "fuzz");
 }
 
+namespace {
+
+// The file the inputs are written to, removed when the fuzzer exits.
+struct InputFile {
+    explicit InputFile(std::string name) : path(std::move(name)) {}
+    ~InputFile() { std::remove(path.c_str()); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    const std::string path;
+};
+
+}  // namespace
+
 std::string WriteInput(const std::uint8_t* data, std::size_t size, const char* extension) {
-    static const std::string path = (std::filesystem::temp_directory_path() /
-                                     ("kalvora-fuzz-" + std::to_string(getpid()) + extension))
-                                        .string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
-    return path;
+    static const InputFile file(
+        (std::filesystem::temp_directory_path() / ("kalvora-fuzz-" + std::to_string(getpid()) + extension)).string());
+    std::ofstream(file.path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return file.path;
 }
