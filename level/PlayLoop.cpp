@@ -35,21 +35,16 @@ PlayLoop::PlayLoop(Level& level)
 }
 
 void PlayLoop::Run() {
-    settleClock();
+    restartFrameClock();
     while (!quit) Frame();
     if (resultsShown) update_records(Outcome(), level.scoreP1, level.scoreP2);
 }
 
-// The frame clock still holds the time the set-up took, and the first frame
-// after it reports that time; two empty black frames absorb it, so that no
-// timer, stopwatch or enemy delay of the level counts it.
-void PlayLoop::settleClock() {
-    for (int frame = 0; frame < 2; ++frame) {
-        BeginDrawing();
-        ClearBackground(BLACK);
-        EndDrawing();
-    }
-}
+// The next frame's time would run from the last stamp of the frame clock,
+// taken before the set-up; a fresh stamp leaves the set-up out of it, so
+// that no countdown, stopwatch or enemy delay counts it, and no frame is
+// spent on it. A second BeginDrawing only takes that stamp.
+void PlayLoop::restartFrameClock() { BeginDrawing(); }
 
 void PlayLoop::Frame() {
     if (WindowShouldClose()) {

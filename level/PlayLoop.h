@@ -66,7 +66,7 @@ private:
     float scrollStep() const;
     Player* player(int index) const;
     Canvas& background();
-    void settleClock();
+    void restartFrameClock();
 
     // Playing and paused frames.
     void feedMusic();

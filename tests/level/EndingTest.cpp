@@ -18,7 +18,6 @@ extern char** environ;
 
 using playtest::count_color;
 using playtest::FrameScript;
-using playtest::kFirstFrame;
 using playtest::PlayTest;
 
 namespace {
@@ -73,7 +72,7 @@ protected:
         PlayLoop& play = *loop;
         EndingSeen seen;
         FrameScript script;
-        script.At(kFirstFrame, [&] {
+        script.At(0, [&] {
             trigger();
             testing_control::SetFixedFrameTime(kEndingFrame);
         });
@@ -84,7 +83,7 @@ protected:
             // The frame that ends the level may set the scroll; the ending's
             // own frames follow it.
             if (play.victoryTimer < victoryTimer) ++seen.freezeFrames;
-            if (play.scrolled > scrolled && frame > kFirstFrame + 1) ++seen.scrollFrames;
+            if (play.scrolled > scrolled && frame > 1) ++seen.scrollFrames;
             if (play.endWaitTime > endWaitTime) {
                 ++seen.waitFrames;
                 seen.waitWasBlack = seen.waitWasBlack && count_color({0, 0, 900, 600}, BLACK) == 900 * 600;
@@ -203,7 +202,7 @@ TEST_F(EndingTest, WindowClosedOnceResultsShowStillSavesTheRecords) {
         std::remove("kalvora.sav");
         PlayLoop& play = StartLoop(1, 0);
         FrameScript script;
-        script.At(kFirstFrame, [&] {
+        script.At(0, [&] {
             P(0).lives = 0;
             P(0).blockCount = 7;
             testing_control::SetFixedFrameTime(kEndingFrame);
@@ -225,13 +224,13 @@ TEST_F(EndingTest, GameLeavesTheUiListAsItFoundIt) {
     const std::size_t before = UISystem::UIObjects.size();
     std::size_t during = 0;
     FrameScript script(500, FrameScript::AtLimit::ABORT);
-    script.At(kFirstFrame, [&] {
+    script.At(0, [&] {
         during = UISystem::UIObjects.size();
         for (auto& entry : GameSystem::GameObjects["Player"]) entry.second->getComponent<Script, Player>().lives = 0;
         testing_control::SetFixedFrameTime(kEndingFrame);
     });
     // Keys do nothing before the results; the first one after dismisses them.
-    for (long frame = kFirstFrame + 2; frame < kFirstFrame + 80; frame += 2) script.Tap(frame, KEY_ENTER);
+    for (long frame = 2; frame < 80; frame += 2) script.Tap(frame, KEY_ENTER);
     fill_records(0);
     Game(1, 0, -1);
     EXPECT_GT(during, before);

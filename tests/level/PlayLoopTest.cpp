@@ -15,7 +15,6 @@
 using playtest::count_color;
 using playtest::frame_area;
 using playtest::FrameScript;
-using playtest::kFirstFrame;
 using playtest::PlayTest;
 
 namespace {
@@ -44,14 +43,14 @@ TEST_F(PlayLoopTest, GroundedPlayerNearTheTopClimbsOneFloorInASecond) {
     Vector2 playerStart{};
     int climbFrames = 0;
     FrameScript script;
-    script.At(kFirstFrame, [&] {
+    script.At(0, [&] {
         P(0).grounded = true;
         P(0).transform->position.y = 4 * bh;
         playerStart = P(0).transform->position;
     });
     script.Watch([&](long frame) {
         if (play.climbScroll) ++climbFrames;
-        if (frame > kFirstFrame && !play.climbScroll && climbFrames > 0) script.Close();
+        if (frame > 0 && !play.climbScroll && climbFrames > 0) script.Close();
     });
     play.Run();
 
@@ -83,14 +82,12 @@ TEST_F(PlayLoopTest, OnlyAGroundedPlayerWithLivesClimbs) {
         bool climbed = false;
         FrameScript script;
         script.Watch([&](long frame) {
-            if (frame >= kFirstFrame) {
-                P(1).lives = c.lives;
-                P(1).grounded = c.grounded;
-                P(1).transform->position.y = 2 * BlockHeight();
-                P(1).rigidBody->velocity = {0, 0};
-            }
+            P(1).lives = c.lives;
+            P(1).grounded = c.grounded;
+            P(1).transform->position.y = 2 * BlockHeight();
+            P(1).rigidBody->velocity = {0, 0};
             climbed = climbed || play.climbScroll;
-            if (frame == kFirstFrame + 5) script.Close();
+            if (frame == 5) script.Close();
         });
         play.Run();
         EXPECT_EQ(climbed, c.climbs);
@@ -104,8 +101,8 @@ TEST_F(PlayLoopTest, LargeWalkerLandingOnScreenClimbs) {
     OsgarBehavior& osgar = level->largeWalkers[1]->getComponent<Script, OsgarBehavior>();
     bool climbing = false;
     FrameScript script;
-    script.At(kFirstFrame, [&] { osgar.scrollRequest = true; });
-    script.At(kFirstFrame + 1, [&] {
+    script.At(0, [&] { osgar.scrollRequest = true; });
+    script.At(1, [&] {
         climbing = play.climbScroll;
         script.Close();
     });
@@ -125,18 +122,18 @@ TEST_F(PlayLoopTest, BonusAreaClearsTheEnemiesScrollsToItsPlatformAndSwitchesThe
     float restY = 0;
     std::vector<MusicSource*> music;
     FrameScript script;
-    script.At(kFirstFrame, [&] { P(0).bonusReached = true; });
-    script.At(kFirstFrame + 1, [&] {
+    script.At(0, [&] { P(0).bonusReached = true; });
+    script.At(1, [&] {
         enemiesAfter = count_tag("Enemy");
         music.push_back(&play.MusicNow());
     });
     // The music key works during the scroll as in any playing frame.
-    script.Tap(kFirstFrame + 2, KEY_M);
-    script.At(kFirstFrame + 3, [&] { music.push_back(&play.MusicNow()); });
-    script.Tap(kFirstFrame + 4, KEY_M);
-    script.At(kFirstFrame + 5, [&] { music.push_back(&play.MusicNow()); });
+    script.Tap(2, KEY_M);
+    script.At(3, [&] { music.push_back(&play.MusicNow()); });
+    script.Tap(4, KEY_M);
+    script.At(5, [&] { music.push_back(&play.MusicNow()); });
     script.Watch([&](long frame) {
-        if (frame <= kFirstFrame + 1 || play.climbScroll || scrollEnd >= 0) return;
+        if (frame <= 1 || play.climbScroll || scrollEnd >= 0) return;
         scrollEnd = frame;
         restY = reference.position.y;
         script.Close();
@@ -154,23 +151,22 @@ TEST_F(PlayLoopTest, BonusAreaClearsTheEnemiesScrollsToItsPlatformAndSwitchesThe
 
 TEST_F(PlayLoopTest, PauseMenuRowsWrapResumeAndExit) {
     PlayLoop& play = StartLoop(1, 0, 0);
-    const long k = kFirstFrame;
     testing_control::ConnectGamepad(0);
     FrameScript script;
-    script.Tap(k, KEY_ESCAPE);
-    script.Tap(k + 2, KEY_DOWN);
-    script.Tap(k + 4, KEY_UP);
-    script.Tap(k + 6, KEY_ENTER);  // on "CONTINUE"
-    script.Tap(k + 8, KEY_ESCAPE);
-    script.Tap(k + 10, KEY_UP);  // wraps to "EXIT"
-    script.Tap(k + 12, KEY_DOWN);
-    script.Tap(k + 12, KEY_UP);  // the two cancel out
-    script.TapButton(k + 14, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
-    script.TapButton(k + 16, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);  // only resumes
-    script.Tap(k + 18, KEY_BACKSPACE);
-    script.TapButton(k + 20, GAMEPAD_BUTTON_MIDDLE_RIGHT);
-    script.Tap(k + 22, KEY_ESCAPE);
-    script.Tap(k + 24, KEY_ENTER);  // on "EXIT"
+    script.Tap(0, KEY_ESCAPE);
+    script.Tap(2, KEY_DOWN);
+    script.Tap(4, KEY_UP);
+    script.Tap(6, KEY_ENTER);  // on "CONTINUE"
+    script.Tap(8, KEY_ESCAPE);
+    script.Tap(10, KEY_UP);  // wraps to "EXIT"
+    script.Tap(12, KEY_DOWN);
+    script.Tap(12, KEY_UP);  // the two cancel out
+    script.TapButton(14, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+    script.TapButton(16, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);  // only resumes
+    script.Tap(18, KEY_BACKSPACE);
+    script.TapButton(20, GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    script.Tap(22, KEY_ESCAPE);
+    script.Tap(24, KEY_ENTER);  // on "EXIT"
     struct Seen {
         GAME_STATE_ENUM state;
         int row;
@@ -180,40 +176,38 @@ TEST_F(PlayLoopTest, PauseMenuRowsWrapResumeAndExit) {
     std::vector<Seen> seen;
     const Rectangle built = play.pauseMenu.pauseCursor.dest;
     script.Watch([&](long frame) {
-        if (frame < k) return;
         seen.push_back({play.gameState, play.pauseMenu.pauseRow, play.pauseMenu.pauseCursor.dest, play.stopwatch});
-        if (frame == k + 25) script.Close();
+        if (frame == 25) script.Close();
     });
     play.Run();
     testing_control::DisconnectGamepad(0);
     ASSERT_EQ(seen.size(), 27u);
-    auto at = [&](long frame) { return seen[frame - k]; };
 
     struct Expected {
         long frame;
         GAME_STATE_ENUM state;
         int row;
     };
-    const Expected expected[] = {{k, PLAYING, 0},      {k + 1, PAUSED, 0},   {k + 3, PAUSED, 1},  {k + 5, PAUSED, 0},
-                                 {k + 7, PLAYING, 0},  {k + 9, PAUSED, 0},   {k + 11, PAUSED, 1}, {k + 13, PAUSED, 1},
-                                 {k + 15, PLAYING, 1}, {k + 17, PLAYING, 1}, {k + 19, PAUSED, 1}, {k + 21, PLAYING, 1},
-                                 {k + 23, PAUSED, 1},  {k + 25, ENDING, 1}};
+    const Expected expected[] = {{0, PLAYING, 0},  {1, PAUSED, 0},   {3, PAUSED, 1},   {5, PAUSED, 0},
+                                 {7, PLAYING, 0},  {9, PAUSED, 0},   {11, PAUSED, 1},  {13, PAUSED, 1},
+                                 {15, PLAYING, 1}, {17, PLAYING, 1}, {19, PAUSED, 1},  {21, PLAYING, 1},
+                                 {23, PAUSED, 1},  {25, ENDING, 1}};
     for (const Expected& e : expected) {
-        SCOPED_TRACE(e.frame - k);
-        EXPECT_EQ(at(e.frame).state, e.state);
-        EXPECT_EQ(at(e.frame).row, e.row);
+        SCOPED_TRACE(e.frame);
+        EXPECT_EQ(seen[e.frame].state, e.state);
+        EXPECT_EQ(seen[e.frame].row, e.row);
     }
     // The cursor stands where it was built until it first moves; the second
     // row is 60 pixels below the first in a 600-pixel window.
     const Vector2 first = play.pauseMenu.continueText.position;
-    EXPECT_EQ(at(k + 1).cursor.y, built.y);
-    EXPECT_EQ(at(k + 1).cursor.x, built.x);
-    EXPECT_EQ(at(k + 3).cursor.x, first.x - 70);
-    EXPECT_EQ(at(k + 3).cursor.y, first.y + 60);
-    EXPECT_EQ(at(k + 5).cursor.y, first.y);
+    EXPECT_EQ(seen[1].cursor.y, built.y);
+    EXPECT_EQ(seen[1].cursor.x, built.x);
+    EXPECT_EQ(seen[3].cursor.x, first.x - 70);
+    EXPECT_EQ(seen[3].cursor.y, first.y + 60);
+    EXPECT_EQ(seen[5].cursor.y, first.y);
     // Paused frames stop the clock; the frame that resumes plays at once.
-    EXPECT_EQ(at(k + 4).stopwatch, at(k + 1).stopwatch);
-    EXPECT_GT(at(k + 21).stopwatch, at(k + 20).stopwatch);
+    EXPECT_EQ(seen[4].stopwatch, seen[1].stopwatch);
+    EXPECT_GT(seen[21].stopwatch, seen[20].stopwatch);
     // "EXIT" leaves the scroll as it stood: the exit scroll covers one floor.
     EXPECT_EQ(play.scrollTarget, 6 * BlockHeight());
 }
@@ -245,14 +239,14 @@ TEST_F(PlayLoopTest, DebugKeyTeleportsPlayerOneEvenDuringAClimb) {
     bool climbing = false;
     Vector2 after{};
     FrameScript script;
-    script.At(kFirstFrame, [&] {
+    script.At(0, [&] {
         P(0).grounded = true;
         P(0).transform->position.y = 4 * BlockHeight();
         testing_control::SetKey(KEY_LEFT_CONTROL, true);
         testing_control::SetKey(KEY_LEFT_SHIFT, true);
     });
-    script.Tap(kFirstFrame + 3, KEY_R);
-    script.At(kFirstFrame + 4, [&] {
+    script.Tap(3, KEY_R);
+    script.At(4, [&] {
         climbing = play.climbScroll;
         after = P(0).transform->position;
         testing_control::SetKey(KEY_LEFT_CONTROL, false);
@@ -275,8 +269,8 @@ TEST_F(PlayLoopTest, SuddenDeathTimerTurnsRedUnderThreeTenthsOfItsTime) {
         int redPixels = -1;
         std::string shown;
         FrameScript script;
-        script.At(kFirstFrame, [&] { play.timeLeft = c.timeLeft; });
-        script.At(kFirstFrame + 1, [&] {
+        script.At(0, [&] { play.timeLeft = c.timeLeft; });
+        script.At(1, [&] {
             const UIText& text = play.hud.timerText;
             redPixels = count_color({text.position.x, text.position.y, text.measured.x, text.measured.y}, RED);
             shown = text.text;
@@ -289,19 +283,23 @@ TEST_F(PlayLoopTest, SuddenDeathTimerTurnsRedUnderThreeTenthsOfItsTime) {
 }
 
 // The frame clock counts the set-up against the first frames after it; a
-// slow set-up must cost the level's clocks nothing.
-TEST_F(PlayLoopTest, SetUpTimeCountsOnNoClock) {
+// slow set-up must cost the level's clocks nothing, and no frame either.
+TEST_F(PlayLoopTest, SetUpTimeCountsOnNoClockAndTakesNoFrame) {
     SetFrameTime(0);  // real timing
     PlayLoop& play = StartLoop(1, 0, 0);
     // Far longer than the few frames played, even on a loaded machine.
     constexpr float kSetUpSeconds = 1.5f;
     std::this_thread::sleep_for(std::chrono::duration<float>(kSetUpSeconds));
     MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
+    int firstFrameBlack = -1;
     FrameScript script;
     script.Watch([&](long frame) {
-        if (frame == kFirstFrame + 3) script.Close();
+        if (frame == 0) firstFrameBlack = count_color({0, 0, 900, 600}, BLACK);
+        if (frame == 3) script.Close();
     });
     play.Run();
+    // The first frame presented is already the level, not a black screen.
+    EXPECT_LT(firstFrameBlack, 900 * 600 / 2);
     EXPECT_LT(play.stopwatch, kSetUpSeconds - 0.5f);
     EXPECT_LT(walker.startTimer, kSetUpSeconds - 0.5f);
     EXPECT_GT(play.stopwatch, 0);
@@ -317,11 +315,10 @@ TEST_F(PlayLoopTest, LifeIconsShowEachPlayersLives) {
     std::vector<std::vector<unsigned>> first;
     FrameScript script;
     script.Watch([&](long frame) {
-        if (frame < kFirstFrame) return;
-        P(1).lives = frame == kFirstFrame ? 2 : 3;
+        P(1).lives = frame == 0 ? 2 : 3;
         third.push_back(frame_area(p2Third));
         first.push_back(frame_area(p1First));
-        if (frame == kFirstFrame + 2) script.Close();
+        if (frame == 2) script.Close();
     });
     loop->Run();
     ASSERT_GE(third.size(), 3u);
@@ -335,18 +332,17 @@ TEST_F(PlayLoopTest, PlayersThreeAndFourTakeNoPartInClimbsOrTheEnd) {
     bool climbed = false;
     FrameScript script;
     script.Watch([&](long frame) {
-        if (frame < kFirstFrame) return;
         for (int index : {2, 3}) {
             P(index).grounded = true;
             P(index).goalReached = true;
             P(index).transform->position.y = BlockHeight();
         }
-        if (frame == kFirstFrame + 3) {
+        if (frame == 3) {
             P(0).lives = 0;
             P(1).lives = 0;
         }
         climbed = climbed || play.climbScroll;
-        if (play.gameState == ENDING || frame == kFirstFrame + 10) script.Close();
+        if (play.gameState == ENDING || frame == 10) script.Close();
     });
     play.Run();
     EXPECT_FALSE(climbed);

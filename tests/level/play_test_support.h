@@ -21,9 +21,10 @@ namespace playtest {
 // The actions of a script run inside the frame hook of the frame they are
 // given for: after the frame was presented and before input is polled, so a
 // key set down there reads as pressed in the next frame. Frames count from
-// the first hook call after the script was made, the loop's clock-settling
-// frames included. After `limit` frames the test fails and the window is
-// asked to close, so a loop that never ends does not hang; a whole Game
+// the first hook call after the script was made: a loop run right after it
+// presents its own first frame as frame 0. After `limit` frames the test
+// fails and the window is asked to close, so a loop that never ends does
+// not hang; a whole Game
 // would take that close for the player's and end the process with status
 // 0, so a script driving one aborts instead.
 class FrameScript {
@@ -65,9 +66,6 @@ private:
 std::vector<unsigned> frame_area(Rectangle area);
 // Pixels of `color` (alpha aside) in a rectangle of the frame just presented.
 int count_color(Rectangle area, Color color);
-
-// The loop's first frame, after the two frames that settle the clock.
-constexpr long kFirstFrame = 2;
 
 class PlayTest : public leveltest::LevelTest {
 protected:
