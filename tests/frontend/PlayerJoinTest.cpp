@@ -44,12 +44,6 @@ protected:
         At(frame + 1, [gamepad, button] { tc::SetGamepadButton(gamepad, button, false); });
     }
 
-    // A key held from `frame` for `frames` frames.
-    void HoldKey(long frame, int key, int frames) {
-        At(frame, [key] { tc::SetKey(key, true); });
-        At(frame + frames, [key] { tc::SetKey(key, false); });
-    }
-
     // Checks the screen and the players joined once the frame has acted.
     void ExpectJoin(long frame, int state, int players) {
         At(frame, [state, players] {

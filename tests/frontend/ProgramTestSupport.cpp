@@ -50,6 +50,11 @@ void ProgramTest::PressKey(long frame, int key) {
     At(frame + 1, [key] { tc::SetKey(key, false); });
 }
 
+void ProgramTest::HoldKey(long frame, int key, int frames) {
+    At(frame, [key] { tc::SetKey(key, true); });
+    At(frame + frames, [key] { tc::SetKey(key, false); });
+}
+
 void ProgramTest::PressButton(long frame, int button) {
     At(frame, [] { tc::ConnectGamepad(0); });
     At(frame, [button] { tc::SetGamepadButton(0, button, true); });

@@ -30,6 +30,8 @@ public:
     // A key or a gamepad-0 button down at `frame` and up again one frame later.
     void PressKey(long frame, int key);
     void PressButton(long frame, int button);
+    // A key held down from `frame` for `frames` frames.
+    void HoldKey(long frame, int key, int frames);
     // Presses the keys two frames apart from `frame` on; returns the frame
     // after the last one has acted.
     long PressKeys(long frame, std::vector<int> keys);

@@ -29,11 +29,6 @@ protected:
     // From the title screen to the settings through the main menu.
     long OpenSettings() { return PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER}); }
 
-    void HoldKey(long frame, int key, int frames) {
-        At(frame, [key] { tc::SetKey(key, true); });
-        At(frame + frames, [key] { tc::SetKey(key, false); });
-    }
-
     void ExpectScreen(long frame, std::function<void(const SettingsScreen&)> check) {
         At(frame, [check] { check(settings_screen(Front())); });
     }
