@@ -10,6 +10,7 @@
 #include "BehaviorUtils.h"
 #include "DisplayMode.h"
 #include "Program.h"
+#include "presented_frame.h"
 #include "testing.h"
 
 namespace tc = testing_control;
@@ -91,42 +92,17 @@ int ProgramTest::Run(long closeAt) {
     return status;
 }
 
-namespace {
-
-// Calls `visit` with each RGBA pixel of the frame just presented inside an area.
-template <typename Visit>
-void for_each_pixel(Rectangle area, Visit visit) {
-    Image frame = tc::GetLastFrame();
-    const auto* pixels = static_cast<const unsigned char*>(frame.data);
-    const int top = std::max(0, static_cast<int>(area.y));
-    const int bottom = std::min(frame.height, static_cast<int>(area.y + area.height));
-    const int left = std::max(0, static_cast<int>(area.x));
-    const int right = std::min(frame.width, static_cast<int>(area.x + area.width));
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) visit(pixels + 4 * (y * frame.width + x));
-    }
-    UnloadImage(frame);
-}
-
-}  // namespace
-
-int ProgramTest::PixelsOf(Color colour, Rectangle area) {
-    int count = 0;
-    for_each_pixel(area, [&count, colour](const unsigned char* p) {
-        if (p[0] == colour.r && p[1] == colour.g && p[2] == colour.b) ++count;
-    });
-    return count;
-}
+int ProgramTest::PixelsOf(Color colour, Rectangle area) { return presented_frame::count_color(area, colour); }
 
 std::uint64_t ProgramTest::FramePrint(Rectangle area) {
     std::uint64_t print = 0;
-    for_each_pixel(area, [&print](const unsigned char* p) { print = print * 31 + p[0] + 7 * p[1] + 13 * p[2]; });
+    presented_frame::for_each_pixel(area, [&print](Color p) { print = print * 31 + p.r + 7 * p.g + 13 * p.b; });
     return print;
 }
 
 std::vector<Color> ProgramTest::Pixels(Rectangle area) {
     std::vector<Color> pixels;
-    for_each_pixel(area, [&pixels](const unsigned char* p) { pixels.push_back(Color{p[0], p[1], p[2], p[3]}); });
+    presented_frame::for_each_pixel(area, [&pixels](Color p) { pixels.push_back(p); });
     return pixels;
 }
 

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-using playtest::count_color;
+using presented_frame::count_color;
 using playtest::FrameScript;
 using playtest::PlayTest;
 

@@ -12,7 +12,7 @@
 #include "play_test_support.h"
 #include "testing.h"
 
-using playtest::count_color;
+using presented_frame::count_color;
 using playtest::frame_area;
 using playtest::FrameScript;
 using playtest::PlayTest;

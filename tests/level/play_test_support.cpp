@@ -44,31 +44,12 @@ void FrameScript::run() {
     }
 }
 
-namespace {
-
-unsigned packed(Color c) { return (unsigned{c.r} << 16) | (unsigned{c.g} << 8) | c.b; }
-
-}  // namespace
-
 std::vector<unsigned> frame_area(Rectangle area) {
-    Image frame = testing_control::GetLastFrame();
-    const Color* pixels = static_cast<const Color*>(frame.data);
     std::vector<unsigned> inside;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            inside.push_back(packed(pixels[y * frame.width + x]));
-        }
-    }
-    UnloadImage(frame);
+    presented_frame::for_each_pixel(area, [&inside](Color c) {
+        inside.push_back((unsigned{c.r} << 16) | (unsigned{c.g} << 8) | c.b);
+    });
     return inside;
-}
-
-int count_color(Rectangle area, Color color) {
-    int count = 0;
-    for (const unsigned pixel : frame_area(area)) {
-        if (pixel == packed(color)) ++count;
-    }
-    return count;
 }
 
 // The scratch folder sees the repository's assets through a link.

@@ -15,6 +15,7 @@
 #include "PlayLoop.h"
 #include "Player.h"
 #include "level_test_support.h"
+#include "presented_frame.h"
 
 namespace playtest {
 
@@ -64,8 +65,6 @@ private:
 // The pixels of a rectangle of the frame just presented, row by row, each
 // packed as 0xRRGGBB.
 std::vector<unsigned> frame_area(Rectangle area);
-// Pixels of `color` (alpha aside) in a rectangle of the frame just presented.
-int count_color(Rectangle area, Color color);
 
 class PlayTest : public leveltest::LevelTest {
 protected:
