@@ -3,6 +3,8 @@
 // settings file when the screen is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,27 @@ TEST_F(SettingsScreenTest, TheWindowSizeRowIsDimmedOutOfTheWindowedMode) {
         });
         Run(f + 1);
     }
+}
+
+TEST_F(SettingsScreenTest, TheVolumeRowSetsTheMusicsLoudnessAtOnce) {
+    // The test runs the mixer: a little less than one refill of the music.
+    tc::UseManualAudio(48000);
+    const auto loudest = [] {
+        float loudest = 0.0f;
+        for (float sample : tc::MixAudio(2000)) loudest = std::max(loudest, std::fabs(sample));
+        return loudest;
+    };
+    long f = PressKeys(OpenSettings(), {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN});
+    // From 15 down to 0 in three frames of a held left: silence.
+    HoldKey(f, KEY_LEFT, 4);
+    float muted = -1.0f;
+    At(f + 5, [&] { muted = loudest(); });
+    HoldKey(f + 6, KEY_RIGHT, 4);
+    float heard = 0.0f;
+    At(f + 11, [&] { heard = loudest(); });
+    Run(f + 12);
+    EXPECT_EQ(muted, 0.0f);
+    EXPECT_GT(heard, 0.0f);
 }
 
 TEST_F(SettingsScreenTest, SwitchesFlipAndTheReturnRowLeaves) {
