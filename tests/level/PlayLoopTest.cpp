@@ -258,27 +258,48 @@ TEST_F(PlayLoopTest, DebugKeyTeleportsPlayerOneEvenDuringAClimb) {
     EXPECT_EQ(after, (Vector2{600, 70}));
 }
 
-TEST_F(PlayLoopTest, SuddenDeathTimerTurnsRedUnderThreeTenthsOfItsTime) {
+TEST_F(PlayLoopTest, TimerShowsTheCountdownOrTheStopwatchInItsColour) {
     struct Case {
-        float timeLeft;
+        const char* name;
+        int modifier;
+        // Put into the countdown or the stopwatch before the frame.
+        float seconds;
+        bool drawn;
         bool red;
+        const char* shown;
     };
-    for (const Case& c : {Case{18.5f, false}, Case{17.9f, true}}) {
-        SCOPED_TRACE(c.timeLeft);
-        PlayLoop& play = StartLoop(1, 0, 60);
+    const Case cases[] = {
+        {"sudden death above three tenths", 60, 18.5f, true, false, "00:18"},
+        {"sudden death under three tenths", 60, 17.9f, true, true, "00:17"},
+        {"countdown running out", 60, 0.01f, false, false, nullptr},
+        {"speed run", 0, 83.9f, true, false, "01:23"},
+        {"no modifier", -1, 0, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayLoop& play = StartLoop(1, 0, c.modifier);
+        const Rectangle icon = play.hud.timerIcon.dest;
         int redPixels = -1;
+        int whitePixels = -1;
         std::string shown;
         FrameScript script;
-        script.At(0, [&] { play.timeLeft = c.timeLeft; });
+        script.At(0, [&] { (c.modifier > 0 ? play.timeLeft : play.stopwatch) = c.seconds; });
         script.At(1, [&] {
             const UIText& text = play.hud.timerText;
-            redPixels = count_color({text.position.x, text.position.y, text.measured.x, text.measured.y}, RED);
+            const Rectangle timer{0, icon.y, text.position.x + text.measured.x, text.position.y + text.measured.y};
+            redPixels = count_color(timer, RED);
+            whitePixels = count_color(timer, WHITE);
             shown = text.text;
             script.Close();
         });
         play.Run();
+        EXPECT_EQ(whitePixels + redPixels > 0, c.drawn);
         EXPECT_EQ(redPixels > 0, c.red);
-        EXPECT_EQ(shown, c.red ? "00:17" : "00:18");
+        if (c.drawn) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        // Only the countdown running out ends the level.
+        EXPECT_EQ(play.gameState == ENDING, c.modifier > 0 && !c.drawn);
     }
 }
 
