@@ -77,10 +77,13 @@ void GameObject::Clone(GameObject& source) {
 void GameObject::Destroy() {
     std::unordered_map<std::type_index, Component*> oldComponents;
     std::unordered_map<std::type_index, Script*> oldScripts;
+    std::vector<Component*> oldReplaced;
     oldComponents.swap(components);
     oldScripts.swap(scripts);
+    oldReplaced.swap(replacedParts);
     for (auto& entry : oldComponents) DeferredRelease::Release(entry.second);
     for (auto& entry : oldScripts) DeferredRelease::Release(entry.second);
+    for (Component* part : oldReplaced) DeferredRelease::Release(part);
     partsChanged();
     GameSystem::Destroy(*this);
 }

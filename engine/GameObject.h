@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "Collision.h"
 #include "Component.h"
@@ -56,8 +57,8 @@ public:
 
     // Fills this object's maps with clones of source's components and scripts.
     void Clone(GameObject& source);
-    // Removes and releases every component and script and unregisters the
-    // object; the record itself stays readable.
+    // Removes and releases every component and script, replaced ones
+    // included, and unregisters the object; the record itself stays readable.
     void Destroy();
     bool hasSecondTag(std::string tag);
     void Start();
@@ -65,21 +66,23 @@ public:
     void OnCollision(Collision collision);
     void Printout();
 
-    // Creates T(*this, args...) under T's type; a previous T is replaced but
-    // not released.
+    // Creates T(*this, args...) under T's type. A previous T is replaced but
+    // kept, so whatever is bound to it stays valid, and released with the
+    // object's other parts by Destroy.
     template <typename T, typename... Args>
     std::enable_if_t<!std::is_same_v<T, Script>, T&> addComponent(Args&&... args) {
         T* component = new T(*this, std::forward<Args>(args)...);
-        components[std::type_index(typeid(T))] = component;
+        keepReplaced(components[std::type_index(typeid(T))], component);
         partsChanged();
         return *component;
     }
 
-    // addComponent<Script, B>(args...): creates the behaviour B(*this, args...).
+    // addComponent<Script, B>(args...): creates the behaviour B(*this, args...);
+    // a previous B is kept as a replaced component is.
     template <typename S, typename B, typename... Args>
     std::enable_if_t<std::is_same_v<S, Script>, B&> addComponent(Args&&... args) {
         B* behaviour = new B(*this, std::forward<Args>(args)...);
-        scripts[std::type_index(typeid(B))] = behaviour;
+        keepReplaced(scripts[std::type_index(typeid(B))], behaviour);
         return *behaviour;
     }
 
@@ -111,6 +114,15 @@ public:
     }
 
 private:
+    // Parts pushed out of the maps by addComponent, released by Destroy.
+    std::vector<Component*> replacedParts;
+
+    // Puts part in slot, keeping what the slot held.
+    template <typename Slot, typename Part>
+    void keepReplaced(Slot*& slot, Part* part) {
+        if (slot != nullptr) replacedParts.push_back(slot);
+        slot = part;
+    }
     // Tells the collision pass's index during a frame.
     void partsChanged();
     std::string missingMessage(const char* kind, const std::type_info& type) const;

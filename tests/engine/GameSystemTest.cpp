@@ -37,6 +37,16 @@ public:
 };
 int CountedPart::alive = 0;
 
+// A component that counts its living instances.
+class Tally : public Component {
+public:
+    static int alive;
+    explicit Tally(GameObject& owner) : Component(owner) { ++alive; }
+    ~Tally() override { --alive; }
+    Component* Clone(GameObject& newOwner) override { return new Tally(newOwner); }
+};
+int Tally::alive = 0;
+
 namespace {
 
 std::vector<std::string> NamesOfClones(GameObject& prefab, int count) {
@@ -149,7 +159,9 @@ TEST_F(GameSystemTest, MissingPartsThrowWithTheObjectAndTypeNames) {
     EXPECT_TRUE(crate.hasComponent<Transform2D>());
 }
 
-TEST_F(GameSystemTest, ReplacedTransformStaysFollowedByItsCollider) {
+// A part replaced by addComponent is kept, so a collider that follows a
+// replaced transform goes on working; it is released with its object.
+TEST_F(GameSystemTest, ReplacedPartsStayValidUntilTheirObjectIsDestroyed) {
     GameObject& crate = Prefab("Lid", "Box");
     Transform2D& first = crate.getComponent<Transform2D>();
     crate.addComponent<Collider2D>(&first.position, Vector2{4, 4});
@@ -157,7 +169,22 @@ TEST_F(GameSystemTest, ReplacedTransformStaysFollowedByItsCollider) {
     first.position = Vector2{7, 8};
     EXPECT_EQ(&crate.getComponent<Transform2D>(), &second);
     EXPECT_EQ(crate.getComponent<Collider2D>().Pos(), (Vector2{7, 8}));
-    delete &first;  // replaced parts are the caller's to free
+
+    const int tallies = Tally::alive;
+    const int behaviours = CountedPart::alive;
+    GameObject& clone = Clone(crate);
+    clone.addComponent<Tally>();
+    Tally& firstTally = clone.getComponent<Tally>();
+    clone.addComponent<Tally>();
+    clone.addComponent<Script, CountedPart>();
+    clone.addComponent<Script, CountedPart>();
+    EXPECT_EQ(Tally::alive, tallies + 2);
+    EXPECT_EQ(CountedPart::alive, behaviours + 2);
+    EXPECT_EQ(&firstTally.gameObject, &clone) << "the replaced part is still there";
+
+    clone.Destroy();
+    EXPECT_EQ(Tally::alive, tallies);
+    EXPECT_EQ(CountedPart::alive, behaviours);
 }
 
 TEST_F(GameSystemTest, DestroyUnregistersAndKeepsTheRecordReadable) {
