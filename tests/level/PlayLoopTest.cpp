@@ -67,15 +67,23 @@ TEST_F(PlayLoopTest, GroundedPlayerNearTheTopClimbsOneFloorInASecond) {
     EXPECT_EQ(play.scrollTarget, play.defaultScrollTarget);
 }
 
-TEST_F(PlayLoopTest, OnlyAGroundedPlayerWithLivesClimbs) {
+TEST_F(PlayLoopTest, OnlyAGroundedPlayerWithLivesNearTheTopClimbs) {
     struct Case {
         const char* name;
         bool grounded;
         int lives;
+        // The player's top, in block heights from the top of the screen.
+        float blocksDown;
         bool climbs;
     };
-    for (const Case& c : {Case{"grounded with lives", true, 2, true}, Case{"in the air", false, 2, false},
-                          Case{"grounded without lives", true, 0, false}}) {
+    const Case cases[] = {
+        {"grounded with lives", true, 2, 2, true},
+        {"in the air", false, 2, 2, false},
+        {"grounded without lives", true, 0, 2, false},
+        {"just within five block heights", true, 2, 4.9f, true},
+        {"at five block heights", true, 2, 5, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Player 2 near the top; player 1 stays where the level put it.
         PlayLoop& play = StartLoop(2, 0);
@@ -84,7 +92,7 @@ TEST_F(PlayLoopTest, OnlyAGroundedPlayerWithLivesClimbs) {
         script.Watch([&](long frame) {
             P(1).lives = c.lives;
             P(1).grounded = c.grounded;
-            P(1).transform->position.y = 2 * BlockHeight();
+            P(1).transform->position.y = c.blocksDown * BlockHeight();
             P(1).rigidBody->velocity = {0, 0};
             climbed = climbed || play.climbScroll;
             if (frame == 5) script.Close();
