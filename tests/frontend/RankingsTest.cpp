@@ -39,6 +39,29 @@ PageView page_now() {
                     stamp_shown(page.player2)};
 }
 
+// Every box a records page shows besides the stamps and their word.
+std::vector<Rectangle> boxes_beside_the_stamps(const RankingPage& page) {
+    std::vector<Rectangle> boxes = {box_of(page.titles[page.ranking_page]), box_of(page.deleteRankings),
+                                    box_of(page.back)};
+    for (const RankingPage::PlayerRecords* player : {&page.player1, &page.player2}) {
+        for (const UIText* text : {&player->label, &player->pointsTitle, &player->points, &player->pointsUnit,
+                                   &player->timeTitle, &player->time}) {
+            boxes.push_back(box_of(*text));
+        }
+        boxes.push_back(player->character.dest);
+    }
+    return boxes;
+}
+
+bool overlap(Rectangle a, Rectangle b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool inside(Rectangle inner, Rectangle outer) {
+    return inner.x > outer.x && inner.y > outer.y && inner.x + inner.width < outer.x + outer.width &&
+           inner.y + inner.height < outer.y + outer.height;
+}
+
 const PageView LEVEL_1{0, "000042", "00:02:05", "000007", "01:00:00", true, false};
 const PageView LEVEL_2{1, "000000", "00:00:00", "123456", "00:00:59", false, true};
 const PageView ZEROES{0, "000000", "00:00:00", "000000", "00:00:00", false, false};
@@ -152,5 +175,50 @@ TEST_F(Rankings, AtEverySizeEachRecordStandsClearOfTheOneBeforeIt) {
         EXPECT_LT(b.points.x + b.points.width, b.unit.x);
         EXPECT_LT(b.timeTitle.x + b.timeTitle.width, b.stamp.x);
         EXPECT_NEAR(b.cleared.x + b.cleared.width / 2, b.stamp.x + b.stamp.width / 2, 0.5f);
+    }
+}
+
+// The stamp pictures are drawn at a fixed scale beside a fixed place, so it
+// is their size that keeps "CLEARED!" on them and off the time title, the
+// page's other records and the window's edge.
+TEST_F(Rankings, AtEverySizeTheClearedWordSitsOnItsStampClearOfTheRest) {
+    const std::vector<WindowSize>& sizes = LAYOUT_SIZES;
+    struct Layout {
+        std::vector<Rectangle> stamps, words, rest;
+    };
+    std::vector<Layout> seen;
+    long frame = OpenRankings();
+    for (const WindowSize& size : sizes) {
+        At(frame, [size] { SetWindowSize(size.width, size.height); });
+        At(frame + 1, [&] {
+            const RankingPage& page = Front().screens.rankings;
+            Layout layout{{}, {}, boxes_beside_the_stamps(page)};
+            for (const RankingPage::PlayerRecords* player : {&page.player1, &page.player2}) {
+                layout.stamps.push_back(player->stamp.dest);
+                layout.stamps.push_back(player->retroStamp.dest);
+                layout.words.push_back(box_of(player->cleared));
+                layout.words.push_back(box_of(player->cleared));
+            }
+            seen.push_back(layout);
+        });
+        frame += 2;
+    }
+    Run(frame);
+
+    ASSERT_EQ(seen.size(), sizes.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const Rectangle window{0, 0, static_cast<float>(sizes[i].width), static_cast<float>(sizes[i].height)};
+        for (size_t s = 0; s < seen[i].stamps.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << sizes[i].width << "x" << sizes[i].height << ", P" << s / 2 + 1
+                                            << (s % 2 ? " retro stamp" : " stamp"));
+            const Rectangle stamp = seen[i].stamps[s];
+            const Rectangle word = seen[i].words[s];
+            EXPECT_TRUE(inside(word, stamp));
+            EXPECT_TRUE(inside(stamp, window));
+            for (const Rectangle& other : seen[i].rest) {
+                EXPECT_FALSE(overlap(stamp, other));
+                EXPECT_FALSE(overlap(word, other));
+            }
+        }
     }
 }

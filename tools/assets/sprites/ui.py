@@ -1,5 +1,7 @@
 """Menu, HUD and results pictures: cursor, arrows, check cross, timer,
 stamps, result panels and icons, level previews."""
+import math
+
 from art import palette as P
 from art.grid import parse
 from art.image import Image
@@ -76,6 +78,13 @@ OJJJJJJIiO
 ...OJO....
 ....OO....
 """
+# The small stars along the plaque's top, above the word.
+STUD = """
+..Y..
+YYYYY
+.YGY.
+.G.G.
+"""
 
 
 def hammer_cursor():
@@ -105,31 +114,85 @@ def _badge(w, h, color, rim, light):
     return img
 
 
+# Both stamps, one size: wide enough that "CLEARED!", written by the game over
+# the lower half, stays on the stamp with a margin, narrow enough that the
+# stamp, 30 px after the time title, stays inside windows as narrow as 5:4.
+STAMP_W, STAMP_H = 122, 44
+
+
+def _star_points(cx, cy, outer, inner):
+    """A five-pointed star, pointing up."""
+    points = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi * (i / 5 - 0.5)
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def _banner(inset, notch):
+    """The plaque's outline with a notch cut into each end, `inset` pixels in."""
+    top, bottom, left, right = 13 + inset, STAMP_H - 1 - inset, 1 + inset, STAMP_W - 1 - inset
+    middle = (top + bottom) / 2
+    return [(left, top), (right, top), (right - notch, middle), (right, bottom), (left, bottom),
+            (left + notch, middle)]
+
+
+def _medal(size):
+    """A gold medal with a light star on it."""
+    medal = _badge(size, size, P.GOLD, P.GOLD_DARK, P.GOLD_LIGHT)
+    c = size / 2
+    medal.polygon(_star_points(c, c + 0.5, c * 0.62, c * 0.26), P.GOLD_LIGHT)
+    medal.polygon(_star_points(c + 0.5, c + 1, c * 0.45, c * 0.19), P.WHITE)
+    return medal
+
+
+def _laurel(img, cx, cy, side):
+    """A branch of leaves curving up round the medal on one side."""
+    for i, degrees in enumerate(range(100, 40, -12)):
+        a = math.radians(degrees)
+        x, y = round(cx + side * 14 * math.sin(a)), round(cy - 14 * math.cos(a))
+        img.rect(x - (1 if side < 0 else 0), y, 2, 2, P.LEAF_LIGHT if i % 2 else P.LEAF)
+        img.set(x + side * 2 - (1 if side < 0 else 0), y + 1, P.LEAF_DARK)
+
+
 def cleared_stamp():
-    """A gold medal on two ribbons; the game writes CLEARED! over its lower half."""
-    img = Image(44, 40)
-    for x0, color in ((12, P.SCARLET), (24, P.FACE_BLUE)):
-        img.polygon([(x0, 14), (x0 + 8, 14), (x0 + 10, 39), (x0 + 4, 35), (x0 - 2, 39)], color)
+    """A red plaque with notched ends and a gold rim, a medal in laurels on
+    its top edge; the game writes CLEARED! over the plaque's lower half."""
+    img = Image(STAMP_W, STAMP_H)
+    img.polygon(_banner(0, 6), P.GOLD)
+    img.polygon(_banner(2, 6), P.SCARLET)
+    for y in range(STAMP_H - 7, STAMP_H - 3):
+        for x in range(STAMP_W):
+            if img.get(x, y)[:3] == P.SCARLET:
+                img.set(x, y, P.SCARLET_DARK)
+    img.rect(3, 13, STAMP_W - 6, 1, P.GOLD_LIGHT)
+    img.rect(3, STAMP_H - 2, STAMP_W - 6, 1, P.GOLD_DARK)
+    stud = parse(STUD, UI)
+    for x in (20, 34, STAMP_W - 39, STAMP_W - 25):
+        img.blit(stud, x, 16)
+    cx = STAMP_W // 2
+    for side in (-1, 1):
+        _laurel(img, cx, 11, side)
     img = img.outline(P.INK)
-    medal = _badge(28, 28, P.GOLD, P.GOLD_DARK, P.GOLD_LIGHT)
-    star = [(14, 5), (16.5, 11), (23, 11), (18, 15), (20, 22), (14, 18), (8, 22), (10, 15), (5, 11), (11.5, 11)]
-    medal.polygon(star, P.WHITE)
-    medal.polygon([(x + 0.6, y + 0.8) for x, y in star], P.GOLD_LIGHT)
-    img.blit(medal, 8, 0)
+    img.blit(_medal(22), cx - 11, 0)
     return img
 
 
 def old_cleared_stamp():
-    """The retro stamp: a square-cornered red rubber stamp with a star."""
-    img = Image(44, 40)
+    """The retro stamp: a square-cornered red rubber stamp with stars, worn
+    in places."""
+    img = Image(STAMP_W, STAMP_H)
     red = (200, 24, 24)
-    img.frame(1, 1, 42, 38, red)
-    img.frame(3, 3, 38, 34, red)
-    star = [(22, 5), (24.5, 12), (32, 12), (26, 16.5), (28, 24), (22, 19.5), (16, 24), (18, 16.5), (12, 12), (19.5, 12)]
-    img.polygon(star, red)
-    for x in range(5, 39, 7):
+    img.frame(1, 1, STAMP_W - 2, STAMP_H - 2, red)
+    img.frame(3, 3, STAMP_W - 6, STAMP_H - 6, red)
+    cx = STAMP_W / 2
+    img.polygon(_star_points(cx, 12.5, 9, 3.8), red)
+    for dx in (-24, 24):
+        img.polygon(_star_points(cx + dx, 13, 5, 2.1), red)
+    for x in range(5, STAMP_W - 5, 7):
         img.set(x, 2, (0, 0, 0, 0))
-        img.set(x + 3, 37, (0, 0, 0, 0))
+        img.set(x + 3, STAMP_H - 3, (0, 0, 0, 0))
     return img
 
 
