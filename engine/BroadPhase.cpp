@@ -196,6 +196,8 @@ void drop() {
     index.byObject.clear();
     index.tags.clear();
     index.clock = 0;
+    // Fresh entries carry stamp 0, which a wrapped counter would match.
+    index.stamp = 0;
 }
 
 // Ranks the tag's objects by the registry's present order, which a new

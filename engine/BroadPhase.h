@@ -7,9 +7,10 @@
 // The index follows the registry and the parts of objects as they change
 // (Instantiate, Destroy, addComponent). Boxes are re-read for the objects
 // whose own code has run: after an object's Update, after each contact for
-// both partners, and for every object made during the frame. A behaviour
-// therefore moves its own object, or one it has just made, never another
-// existing one, within the pass.
+// both partners, and for every object made during the frame. Within the pass
+// a behaviour therefore moves, resizes or replaces the collider of its own
+// object, the partner of its contact or one it has just made, never another
+// existing one; it may change any velocity and destroy any object.
 #ifndef KALVORA_ENGINE_BROADPHASE_H
 #define KALVORA_ENGINE_BROADPHASE_H
 

@@ -1,7 +1,9 @@
 // The collision pass finds its candidates through an index of the scene; on
 // random scenes whose behaviours move, turn, grow, make and destroy objects
-// during the pass, it must report what the full pairwise pass reports: the
-// same contacts, in the same order, with the same values.
+// during the pass, and stop or destroy the partner of a contact, it must
+// report what the full pairwise pass reports: the same contacts, in the same
+// order, with the same values.
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -51,8 +53,9 @@ void Spawn(Vector2 near, int event) {
     }
 }
 
-// Moves by its velocity and reacts to contacts in one of many ways, always
-// to its own object or one it makes.
+// Moves by its velocity and reacts to contacts in one of many ways: to its
+// own object or one it makes, or to the partner of the contact, whose box is
+// re-read after the contact.
 class Actor : public Script {
 public:
     using Script::Script;
@@ -82,8 +85,12 @@ public:
             body.velocity += contact.normal * abs(body.velocity) * (1 - contact.time) * 1.05;
         } else if (roll < 35 && self.hasComponent<RigidBody2D>()) {
             self.getComponent<RigidBody2D>().velocity = -self.getComponent<RigidBody2D>().velocity;
-        } else if (roll < 45) {
+        } else if (roll < 40) {
             transform.position += contact.normal * 7;
+        } else if (roll < 45) {
+            // A leap over several cells of any grid, within the crowd.
+            transform.position = Vector2{std::fmod(std::fabs(transform.position.x) + 130, 240.0f),
+                                         std::fmod(std::fabs(transform.position.y) + 90, 240.0f)};
         } else if (roll < 50) {
             self.getComponent<Collider2D>().size = self.getComponent<Collider2D>().size * 1.5f;
         } else if (roll < 53) {
@@ -92,7 +99,26 @@ public:
             Spawn(contact.point, event);
         } else if (roll < 65) {
             self.Destroy();
+        } else if (roll < 72) {
+            Stop(*contact.other);
+        } else if (roll < 74) {
+            contact.other->Destroy();
+        } else if (roll < 76) {
+            Refill(*contact.other, event);
         }
+    }
+
+    // The partner's fall stopped, as a block stops a player's jump.
+    static void Stop(GameObject& partner) {
+        if (partner.hasComponent<RigidBody2D>()) partner.getComponent<RigidBody2D>().velocity.y = 0;
+    }
+
+    // Something new in the partner's place, the partner and itself gone, as
+    // an icicle refills a hole.
+    void Refill(GameObject& partner, int event) {
+        if (partner.hasComponent<Transform2D>()) Spawn(partner.getComponent<Transform2D>().position, event);
+        partner.Destroy();
+        gameObject.Destroy();
     }
 
 private:
@@ -161,10 +187,10 @@ protected:
 };
 
 TEST_F(BroadPhaseTest, RandomScenesHearWhatThePairwisePassReports) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         std::vector<std::string> expected = Run(seed, pairwise::Update);
         std::vector<std::string> got = Run(seed, GameSystem::Update);
-        ASSERT_GT(expected.size(), 100u) << "seed " << seed << ": too quiet a scene";
+        ASSERT_GT(expected.size(), 50u) << "seed " << seed << ": too quiet a scene";
         size_t same = 0;
         while (same < expected.size() && same < got.size() && expected[same] == got[same]) ++same;
         EXPECT_EQ(same, expected.size()) << "seed " << seed << ": first difference at contact " << same

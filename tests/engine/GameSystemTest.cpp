@@ -212,6 +212,7 @@ TEST_F(GameSystemTest, DestroyUnregistersAndKeepsTheRecordReadable) {
 TEST_F(GameSystemTest, ReleaseRecordsFreesTheClonesOutOfTheScene) {
     GameSystem::ReleaseRecords();  // whatever earlier tests left
     const std::size_t before = GameSystem::RecordCount();
+    const int partsBefore = CountedPart::alive;
     GameObject& prefab = Prefab("Kept", "Stay");
     prefab.addComponent<Script, Probe>();
     prefab.addComponent<Script, CountedPart>();
@@ -238,7 +239,7 @@ TEST_F(GameSystemTest, ReleaseRecordsFreesTheClonesOutOfTheScene) {
     GameSystem::DestroyAll();
     GameSystem::ReleaseRecords();
     EXPECT_EQ(GameSystem::RecordCount(), 0u);
-    EXPECT_EQ(CountedPart::alive, 1) << "only the prefab's own part is left";
+    EXPECT_EQ(CountedPart::alive, partsBefore + 1) << "only the prefab's own part is left";
 }
 
 // The first clone of a run bears its prefab's exact name and tag: destroying
