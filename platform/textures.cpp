@@ -104,6 +104,8 @@ SDL_Rect SourceRect(const Piece &column, const Piece &row, int width, int height
     return SDL_Rect{x, y, w, h};
 }
 
+constexpr int kMaxPieces = 4096;  // a source far larger than its texture is cut short
+
 // Whether [start, start + length) runs over an edge of the texture's
 // repetitions.
 bool Wraps(double start, double length, int size) {
@@ -115,7 +117,8 @@ bool Wraps(double start, double length, int size) {
 // `start` (reaching outside the interval at both ends).
 template <typename Visit>
 void ForEachRepetition(double start, double length, int size, Visit visit) {
-    for (double period = std::floor(start / size); period * size < start + length; ++period) {
+    double period = std::floor(start / size);
+    for (int count = 0; count < kMaxPieces && period * size < start + length; ++count, ++period) {
         visit(Piece{period * size - start, (period + 1) * size - start, 0});
     }
 }
@@ -143,8 +146,6 @@ Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
     }
     return Image{pixels, width, height, 1, FormatForChannels(channels)};
 }
-
-constexpr int kMaxPieces = 4096;  // a source far larger than its texture is cut short
 
 // A source that runs over the texture's edges, as REPEAT wrapping shows it:
 // the texture tiled at the draw's scale and seen through the quad. Each
