@@ -79,9 +79,19 @@ ResultsColumn::~ResultsColumn() {
 int ResultsColumn::Draw(const LevelOutcome& outcome, int player, bool advancedAI) {
     frame.Draw(WHITE);
     title.Draw(WHITE);
-    const bool won = player_won(outcome, player);
     const int score = player_score(outcome, player, advancedAI);
     lines[2].factor.SetText(fruit_factor_text(outcome.level), false);
+    drawVerdict(player_won(outcome, player));
+    drawLines(player == 0 ? outcome.p1 : *outcome.p2);
+    totalLabel.Draw(WHITE);
+    scoreFrame.Draw(WHITE);
+    scoreText.SetText(score_text(score), false);
+    scoreText.Draw(WHITE);
+    return score;
+}
+
+// Once a winner, the verdict keeps its "WON!".
+void ResultsColumn::drawVerdict(bool won) {
     if (won) {
         winnerImage.Draw(WHITE);
         verdict.SetText("WON!", false);
@@ -90,7 +100,9 @@ int ResultsColumn::Draw(const LevelOutcome& outcome, int player, bool advancedAI
     }
     you.Draw(WHITE);
     verdict.Draw(WHITE);
-    const PlayerTally& counts = player == 0 ? outcome.p1 : *outcome.p2;
+}
+
+void ResultsColumn::drawLines(const PlayerTally& counts) {
     const int values[] = {counts.icicleCount, counts.flissHitCount, counts.fruitCount, counts.blockCount};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         lines[i].icon.Draw(WHITE);
@@ -98,11 +110,6 @@ int ResultsColumn::Draw(const LevelOutcome& outcome, int player, bool advancedAI
         lines[i].count.SetText(count_text(values[i]), false);
         lines[i].count.Draw(WHITE);
     }
-    totalLabel.Draw(WHITE);
-    scoreFrame.Draw(WHITE);
-    scoreText.SetText(score_text(score), false);
-    scoreText.Draw(WHITE);
-    return score;
 }
 
 ResultsScreen::ResultsScreen(int level) : p1Column(0, level), p2Column(1, level) {}

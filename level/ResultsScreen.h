@@ -52,6 +52,9 @@ private:
     // Where the column's parts stand on the screen.
     struct Place;
     ResultsColumn(int player, int level, const Place& at);
+    void drawVerdict(bool won);
+    // The four counters, each beside its icon and factor.
+    void drawLines(const PlayerTally& counts);
 };
 
 class ResultsScreen {
