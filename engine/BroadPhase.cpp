@@ -16,8 +16,10 @@ constexpr long long NEVER = LLONG_MAX;
 // A box over more cells than this is listed once, as met everywhere.
 constexpr int MAX_CELLS_PER_BOX = 64;
 constexpr float MIN_CELL = 8;
-// Float rounding in the sweep may let boxes that miss by a hair touch.
-constexpr float PADDING = 1;
+// Float rounding in the sweep may let boxes that miss by a hair touch: by
+// well under a pixel near the origin, by a few units in the last place of a
+// coordinate far from it.
+float padding(float at) { return 1 + std::fabs(at) * 1e-5f; }
 
 struct Span {
     float x0, y0, x1, y1;
@@ -92,10 +94,10 @@ Cells cellsOf(const Span& span) {
         cells.everywhere = true;
         return cells;
     }
-    cells.x0 = cellAt(span.x0 - PADDING, index.left, index.columns);
-    cells.x1 = cellAt(span.x1 + PADDING, index.left, index.columns);
-    cells.y0 = cellAt(span.y0 - PADDING, index.top, index.rows);
-    cells.y1 = cellAt(span.y1 + PADDING, index.top, index.rows);
+    cells.x0 = cellAt(span.x0 - padding(span.x0), index.left, index.columns);
+    cells.x1 = cellAt(span.x1 + padding(span.x1), index.left, index.columns);
+    cells.y0 = cellAt(span.y0 - padding(span.y0), index.top, index.rows);
+    cells.y1 = cellAt(span.y1 + padding(span.y1), index.top, index.rows);
     long long count = static_cast<long long>(cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1);
     if (count > MAX_CELLS_PER_BOX) cells = Cells{0, 0, -1, -1, true};
     return cells;

@@ -24,6 +24,8 @@ std::vector<std::string> heard;
 // Prefabs that behaviours clone during the pass, and the names they give.
 GameObject* spawnPrefabs[2] = {nullptr, nullptr};
 int spawned = 0;
+// Where the scene lies: far from (0, 0) floats are coarse.
+Vector2 origin{0, 0};
 
 std::string Bits(float value) {
     char text[32];
@@ -89,8 +91,9 @@ public:
             transform.position += contact.normal * 7;
         } else if (roll < 45) {
             // A leap over several cells of any grid, within the crowd.
-            transform.position = Vector2{std::fmod(std::fabs(transform.position.x) + 130, 240.0f),
-                                         std::fmod(std::fabs(transform.position.y) + 90, 240.0f)};
+            const Vector2 at = transform.position - origin;
+            transform.position = origin + Vector2{std::fmod(std::fabs(at.x) + 130, 240.0f),
+                                                  std::fmod(std::fabs(at.y) + 90, 240.0f)};
         } else if (roll < 50) {
             self.getComponent<Collider2D>().size = self.getComponent<Collider2D>().size * 1.5f;
         } else if (roll < 53) {
@@ -157,7 +160,7 @@ protected:
         for (int i = 0; i < 90; ++i) {
             GameObjectOptions options;
             options.name = "object " + std::to_string(i);
-            options.position = Vector2{place(random), place(random)};
+            options.position = origin + Vector2{place(random), place(random)};
             GameObject& object = *GameSystem::Instantiate(*kinds[random() % 5], options);
             if (object.hasComponent<Collider2D>()) {
                 Vector2& size = object.getComponent<Collider2D>().size;
@@ -187,16 +190,28 @@ protected:
 };
 
 TEST_F(BroadPhaseTest, RandomScenesHearWhatThePairwisePassReports) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        std::vector<std::string> expected = Run(seed, pairwise::Update);
-        std::vector<std::string> got = Run(seed, GameSystem::Update);
-        ASSERT_GT(expected.size(), 50u) << "seed " << seed << ": too quiet a scene";
-        size_t same = 0;
-        while (same < expected.size() && same < got.size() && expected[same] == got[same]) ++same;
-        EXPECT_EQ(same, expected.size()) << "seed " << seed << ": first difference at contact " << same
-                                         << ": expected " << (same < expected.size() ? expected[same] : "nothing")
-                                         << ", got " << (same < got.size() ? got[same] : "nothing");
-        EXPECT_EQ(got.size(), expected.size()) << "seed " << seed;
+    // Far from (0, 0) a float is a few units coarse, and the sweep's rounding
+    // reaches beyond a pixel.
+    const struct {
+        Vector2 origin;
+        unsigned seeds;
+    } places[] = {{{0, 0}, 40}, {{4e7f, -3e7f}, 12}};
+    for (const auto& place : places) {
+        origin = place.origin;
+        for (unsigned seed = 1; seed <= place.seeds; ++seed) {
+            const std::string scene = "seed " + std::to_string(seed) + " at " + std::to_string(origin.x) + ", " +
+                                      std::to_string(origin.y);
+            std::vector<std::string> expected = Run(seed, pairwise::Update);
+            std::vector<std::string> got = Run(seed, GameSystem::Update);
+            ASSERT_GT(expected.size(), 50u) << scene << ": too quiet a scene";
+            size_t same = 0;
+            while (same < expected.size() && same < got.size() && expected[same] == got[same]) ++same;
+            EXPECT_EQ(same, expected.size())
+                << scene << ": first difference at contact " << same << ": expected "
+                << (same < expected.size() ? expected[same] : "nothing") << ", got "
+                << (same < got.size() ? got[same] : "nothing");
+            EXPECT_EQ(got.size(), expected.size()) << scene;
+        }
     }
 }
 
