@@ -18,34 +18,15 @@ extern char** environ;
 
 using presented_frame::count_color;
 using playtest::FrameScript;
+using playtest::LevelRecords;
 using playtest::PlayTest;
+using playtest::records_on_disk;
 
 namespace {
 
 // The ending runs at an eighth of a second a frame: exact in binary, and
 // short enough for its seconds to pass quickly.
 constexpr float kEndingFrame = 0.125f;
-
-struct Records {
-    int p1Points, p1Seconds, p1Passed, p2Points, p2Seconds, p2Passed;
-    bool operator==(const Records& o) const {
-        return p1Points == o.p1Points && p1Seconds == o.p1Seconds && p1Passed == o.p1Passed && p2Points == o.p2Points &&
-               p2Seconds == o.p2Seconds && p2Passed == o.p2Passed;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Records& r) {
-    return out << "{" << r.p1Points << ", " << r.p1Seconds << ", " << r.p1Passed << ", " << r.p2Points << ", "
-               << r.p2Seconds << ", " << r.p2Passed << "}";
-}
-
-// The records of `level` as the records file on disk holds them.
-Records records_on_disk(int level) {
-    fill_records(0);
-    init_sav();
-    return {P1_TOTAL_PTS[level], P1_TOTAL_SEC[level], P1_HAS_PASSED[level],
-            P2_TOTAL_PTS[level], P2_TOTAL_SEC[level], P2_HAS_PASSED[level]};
-}
 
 // What one ending showed, frame by frame.
 struct EndingSeen {
@@ -121,7 +102,7 @@ TEST_F(EndingTest, PlayerOneCatchFreezesScrollsWaitsAndWins) {
     EXPECT_TRUE(seen.flySoundPlayed);
     EXPECT_EQ(seen.verdictP1, "WON!");
     EXPECT_EQ(seen.scoreP1, "003890");
-    EXPECT_EQ(records_on_disk(0), (Records{3890, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(records_on_disk(0), (LevelRecords{3890, 0, 1, 0, 0, 0}));
 }
 
 TEST_F(EndingTest, GameOverWaitsThreeSecondsOfBlackAndLoses) {
@@ -136,7 +117,7 @@ TEST_F(EndingTest, GameOverWaitsThreeSecondsOfBlackAndLoses) {
     EXPECT_EQ(seen.waitFrames, 24);
     EXPECT_TRUE(seen.waitWasBlack);
     EXPECT_EQ(seen.verdictP1, "LOOSE!");
-    EXPECT_EQ(records_on_disk(0), (Records{40, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(records_on_disk(0), (LevelRecords{40, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(EndingTest, TwoPlayersOutOfLivesEndTheLevel) {
@@ -162,7 +143,7 @@ TEST_F(EndingTest, PlayerTwoCatchWinsForPlayerTwoOnly) {
     EXPECT_EQ(seen.verdictP1, "LOOSE!");
     EXPECT_EQ(seen.verdictP2, "WON!");
     EXPECT_EQ(seen.scoreP1, "000700");
-    EXPECT_EQ(records_on_disk(1), (Records{700, 0, 0, 7000, 0, 2}));
+    EXPECT_EQ(records_on_disk(1), (LevelRecords{700, 0, 0, 7000, 0, 2}));
 }
 
 TEST_F(EndingTest, SuddenDeathRunningOutEndsTheLevelLost) {
@@ -177,7 +158,7 @@ TEST_F(EndingTest, SuddenDeathRunningOutEndsTheLevelLost) {
     EXPECT_GT(seen.backgroundMoved, 6 * BlockHeight() - step / 2);
     EXPECT_LT(seen.backgroundMoved, 6 * BlockHeight() + step * 1.5f);
     EXPECT_EQ(seen.verdictP1, "LOOSE!");
-    EXPECT_EQ(records_on_disk(0), (Records{300, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(records_on_disk(0), (LevelRecords{300, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(EndingTest, SpeedRunWinStoresItsWholeSeconds) {
@@ -186,7 +167,7 @@ TEST_F(EndingTest, SpeedRunWinStoresItsWholeSeconds) {
         play.stopwatch = 83.8f;
         P(0).goalReached = true;
     });
-    EXPECT_EQ(records_on_disk(0), (Records{3000, 83, 1, 0, 0, 0}));
+    EXPECT_EQ(records_on_disk(0), (LevelRecords{3000, 83, 1, 0, 0, 0}));
 }
 
 // Closing the window once the results show keeps the final outcome;
@@ -215,7 +196,7 @@ TEST_F(EndingTest, WindowClosedOnceResultsShowStillSavesTheRecords) {
         EXPECT_TRUE(play.windowClosed);
         EXPECT_EQ(file_exists("kalvora.sav"), c.saved);
         if (c.saved) {
-            EXPECT_EQ(records_on_disk(0).p1Points, 70);
+            EXPECT_EQ(records_on_disk(0)[0], 70);
         }
     }
 }

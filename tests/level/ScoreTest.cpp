@@ -8,7 +8,12 @@
 #include "InputTestSupport.h"
 #include "ResultsScreen.h"
 #include "Score.h"
+#include "play_test_support.h"
 #include "settings.h"
+
+using playtest::LevelRecords;
+using playtest::records_of;
+using playtest::records_on_disk;
 
 namespace {
 
@@ -65,14 +70,6 @@ TEST(LevelScore, CountsFillTwoDigitsAndGrowBeyond) {
     EXPECT_EQ(count_text(7), "07");
     EXPECT_EQ(count_text(99), "99");
     EXPECT_EQ(count_text(123), "123");
-}
-
-// The six lists of one level: P1 points, time, mark, P2 points, time, mark.
-using LevelRecords = std::vector<int>;
-
-LevelRecords records_of(int level) {
-    return {P1_TOTAL_PTS[level], P1_TOTAL_SEC[level], P1_HAS_PASSED[level],
-            P2_TOTAL_PTS[level], P2_TOTAL_SEC[level], P2_HAS_PASSED[level]};
 }
 
 void set_records(int level, const LevelRecords& r) {
@@ -142,9 +139,7 @@ TEST_F(LevelRecordsUpdate, FinishedLevelsLandInTheRecordsFile) {
 
         update_records(outcome, scoreP1, scoreP2);
 
-        fill_records(0);
-        init_sav();
-        EXPECT_EQ(records_of(outcome.level), c.after);
+        EXPECT_EQ(records_on_disk(outcome.level), c.after);
         EXPECT_EQ(records_of(outcome.level == 0 ? 1 : 0), LevelRecords(6, 0));
     }
 }

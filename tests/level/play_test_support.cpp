@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Records.h"
 #include "testing.h"
 
 namespace playtest {
@@ -50,6 +51,17 @@ std::vector<unsigned> frame_area(Rectangle area) {
         inside.push_back((unsigned{c.r} << 16) | (unsigned{c.g} << 8) | c.b);
     });
     return inside;
+}
+
+LevelRecords records_of(int level) {
+    return {P1_TOTAL_PTS[level], P1_TOTAL_SEC[level], P1_HAS_PASSED[level],
+            P2_TOTAL_PTS[level], P2_TOTAL_SEC[level], P2_HAS_PASSED[level]};
+}
+
+LevelRecords records_on_disk(int level) {
+    fill_records(0);
+    init_sav();
+    return records_of(level);
 }
 
 // The scratch folder sees the repository's assets through a link.

@@ -62,6 +62,14 @@ private:
     std::vector<std::function<void(long)>> watchers;
 };
 
+// The six records of a level: player 1's points, time and cleared mark,
+// then player 2's.
+using LevelRecords = std::vector<int>;
+LevelRecords records_of(int level);
+// The same as the records file on disk holds them (the lists are reloaded
+// from it).
+LevelRecords records_on_disk(int level);
+
 // The pixels of a rectangle of the frame just presented, row by row, each
 // packed as 0xRRGGBB.
 std::vector<unsigned> frame_area(Rectangle area);
