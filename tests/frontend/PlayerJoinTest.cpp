@@ -2,6 +2,11 @@
 // program with scripted keys and pads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
+
 #include "LevelSelectScreen.h"
 #include "MenuLayout.h"
 #include "PlayerJoinScreen.h"
@@ -142,6 +147,51 @@ TEST_F(PlayerJoin, TheJoinPromptsBlinkAndStartAfreshOnEveryJoin) {
     At(f + 200, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
     At(f + 240, [prompt_shown] { EXPECT_TRUE(prompt_shown(2)); });
     Run(f + 241);
+}
+
+// The colour most of a picture's opaque pixels have.
+Color commonest_colour(const char* file) {
+    Image image = LoadImage(file);
+    EXPECT_EQ(image.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) << file;
+    std::map<std::uint32_t, int> counts;
+    const auto* pixels = static_cast<const unsigned char*>(image.data);
+    for (int i = 0; i < image.width * image.height; ++i) {
+        const unsigned char* p = pixels + 4 * i;
+        if (p[3] == 255) ++counts[p[0] << 16 | p[1] << 8 | p[2]];
+    }
+    UnloadImage(image);
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::uint32_t rgb = commonest->first;
+    return Color{static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+                 static_cast<unsigned char>(rgb), 255};
+}
+
+TEST_F(PlayerJoin, ThePromptShowsTheKeyOrTheButtonOfTheDeviceUsedLast) {
+    const Color key = commonest_colour("Assets/Sprites/Keys/space.png");
+    const Color button = commonest_colour("Assets/Sprites/Buttons/MR(PS4).png");
+    // Pixels of the key's and of the button's own colour in their places.
+    const auto icons = [key, button] {
+        const PlayerJoinScreen& screen = join_screen(Front());
+        std::pair<int, int> pixels{0, 0};
+        for (const PlayerJoinScreen::Slot* slot : {&screen.first, &screen.second}) {
+            pixels.first += PixelsOf(key, slot->keyIcon.dest);
+            pixels.second += PixelsOf(button, slot->buttonIcon.dest);
+        }
+        return pixels;
+    };
+    std::pair<int, int> keyboard, gamepad;
+    const long f = OpenPlayerJoin();
+    // Both prompts show from a second after the screen opens; a pad's press
+    // turns the hints to its buttons, and the prompts show again at 3 s.
+    At(f + 80, [&] { keyboard = icons(); });
+    PressButton(f + 130, GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+    At(f + 200, [&] { gamepad = icons(); });
+    Run(f + 201);
+    EXPECT_GT(keyboard.first, 1000) << "the space key on both prompts";
+    EXPECT_EQ(keyboard.second, 0);
+    EXPECT_EQ(gamepad.first, 0);
+    EXPECT_GT(gamepad.second, 500) << "the pad's button on both prompts";
 }
 
 TEST_F(PlayerJoin, ContinueLightsUpOnceAPlayerHasJoinedAndReturnIsBlue) {
