@@ -148,24 +148,28 @@ TEST_F(KeyBindingsScreenTest, TheDeviceChosenIsKeptAcrossARestart) {
 }
 
 TEST_F(KeyBindingsScreenTest, TheRowBeingCapturedIsRedAndAConflictIsShown) {
+    // Player 1 jumps with the space key: its picture's own colour.
+    const Color space = commonest_colour("Assets/Sprites/Keys/space.png");
     // JUMP's row, then a conflicting key while capturing.
     long f = PressKeys(OpenKeyBindings(), {KEY_UP, KEY_UP, KEY_ENTER, KEY_A});
-    At(f - 1, [] {
+    At(f - 1, [space] {
         const KeyBindingsScreen& screen = bindings_screen(Front());
         const KeyBindingsScreen::ActionRow& jump = screen.actions[3];
         ASSERT_EQ(jump.control, Controller::JUMP);
         EXPECT_GT(PixelsOf(RED, box_of(jump.label)), 0);
         EXPECT_EQ(PixelsOf(GREEN, box_of(jump.label)), 0);
+        EXPECT_EQ(PixelsOf(space, jump.icon.dest), 0) << "no icon while capturing";
         EXPECT_GT(PixelsOf(GREEN, box_of(screen.actions[4].label)), 0);
         EXPECT_GT(PixelsOf(RED, box_of(screen.conflict)), 0);
     });
     // The frame that cancels is still drawn capturing; the next is not.
     f = PressKeys(f, {KEY_ESCAPE});
-    At(f, [] {
+    At(f, [space] {
         const KeyBindingsScreen& screen = bindings_screen(Front());
         const KeyBindingsScreen::ActionRow& jump = screen.actions[3];
         EXPECT_GT(PixelsOf(GREEN, box_of(jump.label)), 0);
         EXPECT_EQ(PixelsOf(RED, box_of(jump.label)), 0);
+        EXPECT_GT(PixelsOf(space, jump.icon.dest), 500) << "the space key shown again";
         EXPECT_EQ(PixelsOf(RED, box_of(screen.conflict)), 0);
     });
     Run(f + 1);

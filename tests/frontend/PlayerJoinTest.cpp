@@ -2,9 +2,6 @@
 // program with scripted keys and pads.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <map>
 #include <utility>
 
 #include "LevelSelectScreen.h"
@@ -147,24 +144,6 @@ TEST_F(PlayerJoin, TheJoinPromptsBlinkAndStartAfreshOnEveryJoin) {
     At(f + 200, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
     At(f + 240, [prompt_shown] { EXPECT_TRUE(prompt_shown(2)); });
     Run(f + 241);
-}
-
-// The colour most of a picture's opaque pixels have.
-Color commonest_colour(const char* file) {
-    Image image = LoadImage(file);
-    EXPECT_EQ(image.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) << file;
-    std::map<std::uint32_t, int> counts;
-    const auto* pixels = static_cast<const unsigned char*>(image.data);
-    for (int i = 0; i < image.width * image.height; ++i) {
-        const unsigned char* p = pixels + 4 * i;
-        if (p[3] == 255) ++counts[p[0] << 16 | p[1] << 8 | p[2]];
-    }
-    UnloadImage(image);
-    const auto commonest = std::max_element(counts.begin(), counts.end(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-    const std::uint32_t rgb = commonest->first;
-    return Color{static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
-                 static_cast<unsigned char>(rgb), 255};
 }
 
 TEST_F(PlayerJoin, ThePromptShowsTheKeyOrTheButtonOfTheDeviceUsedLast) {

@@ -1,7 +1,9 @@
 #include "ProgramTestSupport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <sstream>
 #include <string>
@@ -119,4 +121,22 @@ std::string records_text(const std::vector<LevelRecords>& levels) {
              << "\n";
     }
     return text.str();
+}
+
+// The colour most of a picture's opaque pixels have.
+Color commonest_colour(const char* file) {
+    Image image = LoadImage(file);
+    if (image.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) throw std::runtime_error(std::string("not RGBA: ") + file);
+    std::map<std::uint32_t, int> counts;
+    const auto* pixels = static_cast<const unsigned char*>(image.data);
+    for (int i = 0; i < image.width * image.height; ++i) {
+        const unsigned char* p = pixels + 4 * i;
+        if (p[3] == 255) ++counts[p[0] << 16 | p[1] << 8 | p[2]];
+    }
+    UnloadImage(image);
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::uint32_t rgb = commonest->first;
+    return Color{static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+                 static_cast<unsigned char>(rgb), 255};
 }

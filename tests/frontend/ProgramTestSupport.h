@@ -78,6 +78,10 @@ struct WindowSize {
 // reference's shape, where texts grow faster than the gaps between them.
 extern const std::vector<WindowSize> LAYOUT_SIZES;
 
+// The colour most of a picture's opaque pixels have, to find the picture
+// in a frame; the file must be RGBA.
+Color commonest_colour(const char* file);
+
 // Every key of the records file set for one level.
 struct LevelRecords {
     int p1Points, p1Seconds, p1Passed, p2Points, p2Seconds, p2Passed;
