@@ -1,5 +1,6 @@
 #include "Hud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "QTX.h"
@@ -21,6 +22,10 @@ Hud::~Hud() { timerIcon.Unload(); }
 void Hud::DrawTimer(float seconds, Color color) {
     timerIcon.Draw(WHITE);
     timerText.SetText(timer_text(seconds), false);
+    // Centred under the icon, a time wider than twice the icon's centre
+    // would start left of the screen and hide its tens of minutes: it
+    // starts at the screen's edge instead.
+    timerText.position.x = std::max(timerText.position.x, 0.0f);
     timerText.Draw(color);
 }
 

@@ -280,6 +280,7 @@ TEST_F(PlayLoopTest, TimerShowsTheCountdownOrTheStopwatchInItsColour) {
         {"sudden death above three tenths", 60, 18.5f, true, false, "00:18"},
         {"sudden death under three tenths", 60, 17.9f, true, true, "00:17"},
         {"countdown running out", 60, 0.01f, false, false, nullptr},
+        {"an hour's sudden death", 3600, 3599.5f, true, false, "59:59"},
         {"speed run", 0, 83.9f, true, false, "01:23"},
         {"no modifier", -1, 0, false, false, nullptr},
     };
@@ -290,6 +291,7 @@ TEST_F(PlayLoopTest, TimerShowsTheCountdownOrTheStopwatchInItsColour) {
         int redPixels = -1;
         int whitePixels = -1;
         std::string shown;
+        float textLeft = 0;
         FrameScript script;
         script.At(0, [&] { (c.modifier > 0 ? play.timeLeft : play.stopwatch) = c.seconds; });
         script.At(1, [&] {
@@ -298,6 +300,7 @@ TEST_F(PlayLoopTest, TimerShowsTheCountdownOrTheStopwatchInItsColour) {
             redPixels = count_color(timer, RED);
             whitePixels = count_color(timer, WHITE);
             shown = text.text;
+            textLeft = text.position.x;
             script.Close();
         });
         play.Run();
@@ -305,6 +308,8 @@ TEST_F(PlayLoopTest, TimerShowsTheCountdownOrTheStopwatchInItsColour) {
         EXPECT_EQ(redPixels > 0, c.red);
         if (c.drawn) {
             EXPECT_EQ(shown, c.shown);
+            // The whole time shows, its tens of minutes too.
+            EXPECT_GE(textLeft, 0);
         }
         // Only the countdown running out ends the level.
         EXPECT_EQ(play.gameState == ENDING, c.modifier > 0 && !c.drawn);
