@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "BroadPhase.h"
 #include "GameSystem.h"
 #include "RigidBody2D.h"
 #include "raylibx.h"
-
 
 bool GameSystem::Collides(Vector2 origin, Vector2 direction, const Collider2D& box,
                           Vector2& point, Vector2& normal, float& time) {
