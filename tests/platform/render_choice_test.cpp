@@ -134,6 +134,24 @@ TEST_F(RendererTest, AnAcceleratedRendererDrawsPresentsResizesAndReadsBack) {
     const Color red = RED;
     EXPECT_EQ(saved[(6 * width + 6) * 4], red.r);
     stbi_image_free(saved);
+
+    // So does the GIF recorder (Control+F12), every tenth frame.
+    testing_control::SetKey(KEY_LEFT_CONTROL, true);
+    for (int tap = 0; tap < 2; ++tap) {
+        testing_control::SetKey(KEY_F12, true);
+        frame();
+        testing_control::SetKey(KEY_F12, false);
+        for (int i = 0; i < 12; ++i) frame();
+    }
+    testing_control::SetKey(KEY_LEFT_CONTROL, false);
+    unsigned char *recorded = stbi_load("screenrec002.gif", &width, &height, &channels, 4);
+    ASSERT_NE(recorded, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(width, 64);
+    const unsigned char *square = &recorded[(6 * width + 6) * 4];
+    const unsigned char *background = &recorded[(1 * width + 1) * 4];
+    EXPECT_TRUE(square[0] > 200 && square[2] < 100) << "red square";
+    EXPECT_TRUE(background[2] > 200 && background[0] < 100) << "blue background";
+    stbi_image_free(recorded);
     UnloadTexture(green);
     std::filesystem::current_path(previous);
 }
