@@ -11,8 +11,6 @@ Vector2 picture_size(const char* file) {
 }
 
 LevelUnits level_area(int level) {
-    const Vector2 mountain = picture_size("Assets/Sprites/00_Mountain.png");
-    const Vector2 arena = picture_size("Assets/Sprites/02_Skirmo.png");
     LevelUnits units;
     if (DISPLAY_MODE_OPTION == FULLSCREEN) {
         units.levelWidth = static_cast<float>(GetScreenWidth());
@@ -23,8 +21,10 @@ LevelUnits level_area(int level) {
     }
     const float w = units.levelWidth;
     if (level <= 1) {
+        const Vector2 mountain = picture_size("Assets/Sprites/00_Mountain.png");
         units.bgScale = Vector2{w / mountain.x, 2.3f * w / mountain.y};
     } else {
+        const Vector2 arena = picture_size("Assets/Sprites/02_Skirmo.png");
         units.bgScale = Vector2{w / arena.x, 0.7f * w / arena.y};
     }
     return units;
