@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeindex>
-#include <typeinfo>
 
 #include "BehaviorUtils.h"
 #include "Block.h"
 #include "Cloud.h"
+#include "PartLookup.h"
 
 namespace {
 
@@ -28,13 +27,6 @@ bool is_ice(const std::string& name) {
     if (starts_with(name, "Ice")) return true;
     return name.size() >= 17 && name[0] == 'L' && name[1] == 'e' && name[12] == '0' &&
            name.compare(14, 3, "Ice") == 0;
-}
-
-// The behaviour B of an object, or null when it has none.
-template <typename B>
-B* find_script(GameObject& object) {
-    auto found = object.scripts.find(std::type_index(typeid(B)));
-    return found == object.scripts.end() ? nullptr : dynamic_cast<B*>(found->second);
 }
 
 }  // namespace
@@ -306,7 +298,7 @@ void Player::touch_floor(const Collision& c, int dir) {
 void Player::take_floor_number(GameObject& floor) {
     if (floor.hasSecondTag("Block")) {
         floorNumber = floor.getComponent<Script, BlockBehavior>().floorNumber;
-    } else if (auto* piece = find_script<FloorBehavior>(floor)) {
+    } else if (auto* piece = behaviourOf<FloorBehavior>(floor)) {
         floorNumber = piece->floorNumber;
     }
 }

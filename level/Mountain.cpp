@@ -8,20 +8,11 @@
 #include "Level.h"
 #include "Morsk.h"
 #include "Osgar.h"
+#include "PartLookup.h"
 #include "Placement.h"
 #include "Player.h"
 #include "RedCondor.h"
 #include "SettingsStore.h"
-
-namespace {
-
-template <typename B>
-B* behaviour_of(GameObject& object) {
-    auto found = object.scripts.find(std::type_index(typeid(B)));
-    return found == object.scripts.end() ? nullptr : dynamic_cast<B*>(found->second);
-}
-
-}  // namespace
 
 void put_pieces(std::map<int, GameObject*>& row, GameObject* prefab, const std::string& list) {
     for (int c : columns(list)) row[c] = prefab;
@@ -93,14 +84,14 @@ void Mountain::lay_band(int firstColumn, int count, const std::vector<BandRow>& 
 GameObject* Mountain::piece(GameObject& prefab, Vector2 at, int floor, int* counter) {
     GameObject* clone = place(prefab, at);
     if (floor == 0) return clone;
-    if (auto* block = behaviour_of<BlockBehavior>(*clone)) {
+    if (auto* block = behaviourOf<BlockBehavior>(*clone)) {
         block->floorNumber = floor;
         if (counter != nullptr) block->blocksLeft = counter;
-    } else if (auto* sliding = behaviour_of<SlidingBlockBehavior>(*clone)) {
+    } else if (auto* sliding = behaviourOf<SlidingBlockBehavior>(*clone)) {
         sliding->floorNumber = floor;
-    } else if (auto* ground = behaviour_of<FloorBehavior>(*clone)) {
+    } else if (auto* ground = behaviourOf<FloorBehavior>(*clone)) {
         ground->floorNumber = floor;
-    } else if (auto* drifting = behaviour_of<CloudBehavior>(*clone)) {
+    } else if (auto* drifting = behaviourOf<CloudBehavior>(*clone)) {
         drifting->floorNumber = floor;
     }
     return clone;
