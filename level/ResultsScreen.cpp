@@ -11,7 +11,7 @@ constexpr int kVerdictFontSize = 37;
 
 const char* pick(int player, const char* p1, const char* p2) { return player == 0 ? p1 : p2; }
 
-std::string fruit_factor_text(int level) { return level == 0 ? "300x" : "500x"; }
+std::string factor_text(int points) { return std::to_string(points) + "x"; }
 
 }  // namespace
 
@@ -41,8 +41,7 @@ ResultsColumn::Line::Line(const char* file, Vector2 position, float scale, float
     : icon(file, position, scale, scale, UIObject::CENTER, false, 1),
       factor(QTX, factorText, kFontSize, 1, {factorX, icon.dest.y + icon.dest.height / 2}, UIObject::MIDDLE_RIGHT,
              false, 1),
-      // The count stays put while the factor's text changes: a MIDDLE_RIGHT
-      // text keeps its right edge.
+      // The count stands one pixel beyond the factor's right edge.
       count(QTX, "00", kFontSize, 1, {factor.position.x + factor.measured.x + 1, factor.position.y}, UIObject::TOP_LEFT,
             false, 1) {}
 
@@ -62,9 +61,10 @@ ResultsColumn::ResultsColumn(int player, int level, const Place& at)
       verdict(QTX, "LOOSE!", kVerdictFontSize, 1, {at.third - 20, at.sh / 2 - 125}, UIObject::BOTTOM_CENTER, false, 1),
       lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.sh / 2 - 80}, 3.7f, at.centre + 70, "00x"),
             Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.sh / 2 - 20}, 3, at.centre + 70, "-10x"),
-            Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.sh / 2 + 40}, 3.4f, at.centre + 70, "300x"),
+            Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.sh / 2 + 40}, 3.4f, at.centre + 70,
+                 factor_text(fruit_points(level))),
             Line("Assets/Sprites/Ranking-block.png", {at.eighth, at.sh / 2 + 100}, 4.2f, at.centre + 70,
-                 level == 0 ? "10x" : "20x")},
+                 factor_text(block_points(level)))},
       totalLabel(QTX, "TOTAL", kFontSize, 0, {at.label, at.sh / 2 + 135}, UIObject::TOP_CENTER, false, 1),
       scoreFrame(pick(player, "Assets/Sprites/Record-frames1.png", "Assets/Sprites/Record-frames2.png"),
                  {at.centre, at.sh / 2 + 170}, 4, 3.5f, UIObject::TOP_CENTER, false, 1),
@@ -80,7 +80,6 @@ int ResultsColumn::Draw(const LevelOutcome& outcome, int player, bool advancedAI
     frame.Draw(WHITE);
     title.Draw(WHITE);
     const int score = player_score(outcome, player, advancedAI);
-    lines[2].factor.SetText(fruit_factor_text(outcome.level), false);
     drawVerdict(player_won(outcome, player));
     drawLines(player == 0 ? outcome.p1 : *outcome.p2);
     totalLabel.Draw(WHITE);

@@ -5,9 +5,6 @@
 
 namespace {
 
-// Fruit is worth more on the second mountain.
-int fruit_factor(int level) { return level == 0 ? 300 : 500; }
-
 int win_bonus(int level) { return level == 0 ? 3000 : 7000; }
 
 int advanced_factor(int level) { return level == 0 ? 2 : 3; }
@@ -31,6 +28,11 @@ void update_points(int& best, int score) {
 
 }  // namespace
 
+// Fruit is worth more on the second mountain.
+int fruit_points(int level) { return level == 0 ? 300 : 500; }
+
+int block_points(int level) { return 10 * (level + 1); }
+
 PlayerTally tally_of(const Player& player) {
     return PlayerTally{player.fruitCount, player.blockCount, player.flissHitCount, player.icicleCount,
                        player.goalReached};
@@ -45,7 +47,7 @@ int player_score(const LevelOutcome& outcome, int player, bool advancedAI) {
     const PlayerTally& counts = tally(outcome, player);
     const int level = outcome.level;
     int score =
-        counts.fruitCount * fruit_factor(level) + counts.blockCount * 10 * (level + 1) - 10 * counts.flissHitCount;
+        counts.fruitCount * fruit_points(level) + counts.blockCount * block_points(level) - 10 * counts.flissHitCount;
     if (!player_won(outcome, player)) return score;
     score += win_bonus(level);
     if (advancedAI) score *= advanced_factor(level);

@@ -30,6 +30,10 @@ struct LevelOutcome {
     std::optional<PlayerTally> p2;
 };
 
+// The points of each fruit and of each broken block on a level.
+int fruit_points(int level);
+int block_points(int level);
+
 // Player 1 (index 0) wins by its own catch; player 2 (index 1) wins when
 // either of the two caught the goal bird.
 bool player_won(const LevelOutcome& outcome, int player);
