@@ -15,20 +15,6 @@ constexpr float VOLUME_STEP = 0.05f;
 // so the title bar stays in sight; choosing the windowed mode centres it
 // exactly.
 constexpr int RESOLUTION_TOP_MARGIN = 30;
-constexpr int FULL_WINDOW_TOP = 30;
-
-int last_resolution_option() {
-    return static_cast<int>(RESOLUTION_OPTIONS.size()) - 1;
-}
-
-// A monitor-sized mode shows the last size option and, coming from the
-// windowed mode, keeps the windowed one for the way back.
-void show_monitor_size(int previousMode) {
-    if (previousMode == WINDOWED) {
-        OLD_RESOLUTION_OPTION = RESOLUTION_OPTION;
-    }
-    RESOLUTION_OPTION = last_resolution_option();
-}
 
 void leave_fullscreen() {
     if (IsWindowFullscreen()) {
@@ -45,22 +31,6 @@ void apply_windowed() {
     leave_fullscreen();
     RESOLUTION_OPTION = OLD_RESOLUTION_OPTION;
     centre_window(0);
-}
-
-void apply_full_window(int previousMode) {
-    leave_fullscreen();
-    SetWindowPosition(0, FULL_WINDOW_TOP);
-    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
-    show_monitor_size(previousMode);
-}
-
-void apply_fullscreen(int previousMode) {
-    if (IsWindowFullscreen()) {
-        return;
-    }
-    show_monitor_size(previousMode);
-    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
-    ToggleFullscreen();
 }
 
 }  // namespace
@@ -80,8 +50,8 @@ void apply_display_mode(int mode) {
     ini["Graphics"]["DisplayMode"] = mode;
     switch (mode) {
     case WINDOWED: apply_windowed(); break;
-    case FULLWINDOWED: apply_full_window(previousMode); break;
-    case FULLSCREEN: apply_fullscreen(previousMode); break;
+    case FULLWINDOWED: enter_full_window(previousMode); break;
+    case FULLSCREEN: enter_fullscreen(previousMode); break;
     default: break;
     }
 }

@@ -19,8 +19,10 @@ constexpr int WINDOW_TOP_MARGIN = 30;
 
 // A monitor-sized mode shows the last resolution option, keeping the
 // windowed one for the return to the windowed mode.
-void show_monitor_resolution() {
-    OLD_RESOLUTION_OPTION = RESOLUTION_OPTION;
+void show_monitor_resolution(int previousMode) {
+    if (previousMode == WINDOWED) {
+        OLD_RESOLUTION_OPTION = RESOLUTION_OPTION;
+    }
     RESOLUTION_OPTION = static_cast<int>(RESOLUTION_OPTIONS.size()) - 1;
 }
 
@@ -29,24 +31,6 @@ void apply_windowed() {
     const int height = *WINDOW_HEIGHT;
     SetWindowSize(width, height);
     SetWindowPosition((GetMonitorWidth(0) - width) / 2, (GetMonitorHeight(0) - height) / 2 + WINDOW_TOP_MARGIN);
-}
-
-void apply_full_window() {
-    if (IsWindowFullscreen()) {
-        ToggleFullscreen();
-    }
-    SetWindowPosition(0, WINDOW_TOP_MARGIN);
-    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
-    show_monitor_resolution();
-}
-
-void apply_fullscreen() {
-    if (IsWindowFullscreen()) {
-        return;
-    }
-    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
-    show_monitor_resolution();
-    ToggleFullscreen();
 }
 
 }  // namespace
@@ -64,8 +48,26 @@ void update_window() {
     DISPLAY_MODE_OPTION = std::get<int>(ini["Graphics"]["DisplayMode"]);
     switch (DISPLAY_MODE_OPTION) {
     case WINDOWED: apply_windowed(); break;
-    case FULLWINDOWED: apply_full_window(); break;
-    case FULLSCREEN: apply_fullscreen(); break;
+    case FULLWINDOWED: enter_full_window(WINDOWED); break;
+    case FULLSCREEN: enter_fullscreen(WINDOWED); break;
     default: break;
     }
+}
+
+void enter_full_window(int previousMode) {
+    if (IsWindowFullscreen()) {
+        ToggleFullscreen();
+    }
+    SetWindowPosition(0, WINDOW_TOP_MARGIN);
+    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
+    show_monitor_resolution(previousMode);
+}
+
+void enter_fullscreen(int previousMode) {
+    if (IsWindowFullscreen()) {
+        return;
+    }
+    SetWindowSize(GetMonitorWidth(0), GetMonitorHeight(0));
+    show_monitor_resolution(previousMode);
+    ToggleFullscreen();
 }

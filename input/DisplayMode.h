@@ -24,7 +24,13 @@ extern int FPS_LIMIT_OPTION;
 
 std::string to_string(DISPLAY_MODE_ENUM mode);
 
-// Applies the stored display mode to the open window.
+// Applies the stored display mode to the open window, which starts windowed.
 void update_window();
+
+// A window of monitor 0's size, out of fullscreen, and fullscreen at that
+// size (nothing when already fullscreen). Both show the last size option;
+// coming from the windowed mode they keep its option for the way back.
+void enter_full_window(int previousMode);
+void enter_fullscreen(int previousMode);
 
 #endif  // KALVORA_INPUT_DISPLAYMODE_H
