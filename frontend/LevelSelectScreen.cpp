@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "MenuInputs.h"
 #include "MenuLayout.h"
+#include "MenuLevels.h"
 #include "MenuShell.h"
 #include "UISystem.h"
 #include "raylibx.h"
@@ -12,18 +13,13 @@ namespace {
 
 enum PANEL_ROW : int { START_ROW = 0, MODIFIER_ROW = 1, TIME_ROW = 2 };
 
-constexpr int LEVELS = 4;
-constexpr int PLAYABLE_LEVELS = 2;
 constexpr float PREVIEW_SCALE = 2.3f;
 constexpr float FRAME_THICKNESS = 7.0f;
 constexpr Color PREVIEW_FRAME{186, 143, 80, 255};
 
-const char* const LEVEL_TITLES[LEVELS] = {"LEVEL 1: BASICS", "LEVEL 2: ADVANCED MECHANICS",
-                                          "LEVEL 3: TRYING TO SURVIVE", "LEVEL 4: A NEW CHALLENGER"};
-
 std::vector<UIText> level_titles() {
     std::vector<UIText> titles;
-    titles.reserve(LEVELS);
+    titles.reserve(MENU_LEVELS);
     for (const char* title : LEVEL_TITLES) {
         titles.push_back(menu_text(title, 33, {W / 2, 50}, UIObject::TOP_CENTER));
     }
@@ -32,8 +28,8 @@ std::vector<UIText> level_titles() {
 
 std::vector<UIText> unavailable_notes() {
     std::vector<UIText> notes;
-    notes.reserve(LEVELS - PLAYABLE_LEVELS);
-    for (int level = PLAYABLE_LEVELS; level < LEVELS; ++level) {
+    notes.reserve(MENU_LEVELS - PLAYABLE_LEVELS);
+    for (int level = PLAYABLE_LEVELS; level < MENU_LEVELS; ++level) {
         notes.push_back(menu_text("NO TIME FOR THIS LEVEL :(", 33, {W / 2, H / 2}, UIObject::CENTER));
     }
     return notes;
@@ -99,9 +95,9 @@ void LevelSelectScreen::ChooseLevel(MenuShell& shell) {
         shell.menu_cursor_hidden = false;
         shell.change_screen(PLAYER_JOIN_MENU, 0, 2, 2);
     } else if (left_input()) {
-        level_option = mod(level_option - 1, LEVELS);
+        level_option = mod(level_option - 1, MENU_LEVELS);
     } else if (right_input()) {
-        level_option = mod(level_option + 1, LEVELS);
+        level_option = mod(level_option + 1, MENU_LEVELS);
     } else if (confirm_input() && level_option < PLAYABLE_LEVELS) {
         shell.menu_option = START_ROW;
         panel.open = true;

@@ -10,12 +10,6 @@
 
 namespace {
 
-// Levels 3 and 4 have no records to show.
-constexpr int PLAYABLE_LEVELS = 2;
-
-const char* const LEVEL_TITLES[] = {"LEVEL 1: BASICS", "LEVEL 2: ADVANCED MECHANICS", "LEVEL 3: TRYING TO SURVIVE",
-                                    "LEVEL 4: A NEW CHALLENGER"};
-
 std::vector<UIText> page_titles() {
     std::vector<UIText> titles;
     titles.reserve(RankingPage::RANKING_PAGES);

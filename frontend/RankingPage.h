@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "MenuLevels.h"
 #include "UISprite.h"
 #include "UIText.h"
 #include "raylib.h"
@@ -31,7 +32,7 @@ public:
 
     // The level whose records are shown, 0 to 3.
     int ranking_page = 0;
-    static constexpr int RANKING_PAGES = 4;
+    static constexpr int RANKING_PAGES = MENU_LEVELS;
 
     // One player's part of the page.
     struct PlayerRecords {
