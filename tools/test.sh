@@ -15,12 +15,11 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKALVORA_TESTS=ON -DKALVORA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-# With leak detection, and tools/lsan.supp for what is left behind by
-# design. The one test that draws through a real GL driver runs without it:
-# the driver's allocations outlive its unloading, past where a trace can
-# follow, so they cannot be told apart from ours.
+# With leak detection. The one test that draws through a real GL driver runs
+# without it: the driver's allocations outlive its unloading, past where a
+# trace can follow, so they cannot be told apart from ours.
 gl_test='^RendererTest\.AnAcceleratedRenderer'
-export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
+export UBSAN_OPTIONS=print_stacktrace=1
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E "$gl_test"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -R "$gl_test"
 

@@ -141,6 +141,9 @@ GameObject& SceneTest::Clone(GameObject& prefab) {
 
 void SceneTest::TearDown() {
     GameSystem::DestroyAll();
+    // As a level's end does: clones pushed out of the registry by a namesake
+    // still hold their parts until their records are released.
+    GameSystem::ReleaseRecords();
     for (auto& prefab : prefabs) prefab->Destroy();
 }
 
