@@ -22,7 +22,7 @@ bool any_record() {
     });
 }
 
-void back_to_rankings(MenuShell& shell) { shell.change_screen(RANKINGS_MENU, 0, 2, 5); }
+void back_to_rankings(MenuShell& shell) { shell.change_screen(RANKINGS_MENU, 0); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ UIText row_text(const char* text, int row) {
     return menu_text(text, 33, Vector2{W / 2, H / 2 + 45 + 60.0f * row}, UIObject::BOTTOM_CENTER);
 }
 
-void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, 0, 4, 0); }
+void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, 0); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void GameModeScreen::Frame(MenuShell& shell) {
 
     if (confirm_input()) {
         switch (shell.menu_option) {
-        case NORMAL_GAME: shell.change_screen(PLAYER_JOIN_MENU, 0, 2, 2); break;
+        case NORMAL_GAME: shell.change_screen(PLAYER_JOIN_MENU, 0); break;
         case VERSUS:
             std::cout << "NO REIMPLEMENTADO: SKIRMO!\n";
             shell.menu_option = 0;

@@ -83,7 +83,7 @@ void KeyBindingsScreen::Frame(MenuShell& shell) {
         if (capturing) {
             EndCapture(shell);
         } else {
-            shell.change_screen(SETTINGS_MENU, 6, 8, 4);
+            shell.change_screen(SETTINGS_MENU, 6);
         }
     }
 }

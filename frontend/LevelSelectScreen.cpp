@@ -93,7 +93,7 @@ void LevelSelectScreen::DrawLevel() {
 void LevelSelectScreen::ChooseLevel(MenuShell& shell) {
     if (back_input()) {
         shell.menu_cursor_hidden = false;
-        shell.change_screen(PLAYER_JOIN_MENU, 0, 2, 2);
+        shell.change_screen(PLAYER_JOIN_MENU, 0);
     } else if (left_input()) {
         level_option = mod(level_option - 1, MENU_LEVELS);
     } else if (right_input()) {
@@ -154,7 +154,7 @@ void LevelSelectScreen::ConfirmRow(MenuShell& shell, int row) {
         // The panel stays open for the way back from the settings.
         panel.warningShown = false;
         shell.settings_return_state = LEVEL_SELECT_MENU;
-        shell.change_screen(SETTINGS_MENU, 0, 8, 4);
+        shell.change_screen(SETTINGS_MENU, 0);
         break;
     }
 }

@@ -31,11 +31,11 @@ void MainMenuScreen::Frame(MenuShell& shell) {
 
     if (confirm_input()) {
         switch (shell.menu_option) {
-        case NEW_GAME: shell.change_screen(GAME_MODE_MENU, 0, 3, 6); break;
-        case RANKINGS: shell.change_screen(RANKINGS_MENU, 0, 2, 5); break;
+        case NEW_GAME: shell.change_screen(GAME_MODE_MENU, 0); break;
+        case RANKINGS: shell.change_screen(RANKINGS_MENU, 0); break;
         case SETTINGS:
             shell.settings_return_state = MAIN_MENU;
-            shell.change_screen(SETTINGS_MENU, 0, 8, 4);
+            shell.change_screen(SETTINGS_MENU, 0);
             break;
         default: shell.leaving = true; break;
         }

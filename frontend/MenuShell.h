@@ -28,8 +28,9 @@ public:
     // Set when the player leaves the menus: the loop ends at once.
     bool leaving = false;
 
-    // Opens a screen with its rows and cursor table, the cursor on `option`.
-    void change_screen(int state, int option, int options, int cursorKey);
+    // Opens a screen, with its number of rows and its cursor table, the
+    // cursor on row `option`.
+    void change_screen(int state, int option);
     // Puts the cursor on a row of the current screen, for the window's size.
     void place_menu_cursor(int row);
     void draw_legend(LEGEND legend);

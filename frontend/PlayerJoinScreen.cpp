@@ -106,18 +106,18 @@ void PlayerJoinScreen::HandleInputs(MenuShell& shell) {
     } else if (confirm_input() && shell.menu_option == 0) {
         if (playerCount > 0) {
             shell.menu_cursor_hidden = true;
-            shell.change_screen(LEVEL_SELECT_MENU, 0, 4, 3);
+            shell.change_screen(LEVEL_SELECT_MENU, 0);
         }
     } else if (confirm_input() && shell.menu_option == 1) {
         first.blinker.shown = false;
         second.blinker.shown = false;
         playerCount = 0;
-        shell.change_screen(GAME_MODE_MENU, 0, 3, 6);
+        shell.change_screen(GAME_MODE_MENU, 0);
     } else if (back_input()) {
         ResetBlinkers();
         if (playerCount == 0) {
             shell.menu_cursor_hidden = false;
-            shell.change_screen(GAME_MODE_MENU, 0, 3, 6);
+            shell.change_screen(GAME_MODE_MENU, 0);
         } else {
             --playerCount;
         }

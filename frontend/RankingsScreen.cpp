@@ -8,7 +8,7 @@ namespace {
 enum ROW : int { DELETE_RANKINGS = 0, RETURN = 1 };
 
 // Back on the main menu's "RANKINGS" row, from where the same page opens again.
-void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, 1, 4, 0); }
+void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, 1); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void RankingsScreen::Frame(MenuShell& shell) {
 
     if (confirm_input()) {
         if (shell.menu_option == DELETE_RANKINGS) {
-            shell.change_screen(DELETE_RANKINGS_MENU, 0, 2, 7);
+            shell.change_screen(DELETE_RANKINGS_MENU, 0);
         } else {
             back_to_main_menu(shell);
         }

@@ -141,7 +141,7 @@ void SettingsScreen::ActOnRow(MenuShell& shell) {
         break;
     case VOLUME_ROW: ChangeVolume(); break;
     case KEY_BINDINGS_ROW:
-        if (confirm_input()) shell.change_screen(KEYBINDINGS_MENU, 0, 7, 1);
+        if (confirm_input()) shell.change_screen(KEYBINDINGS_MENU, 0);
         break;
     default:
         if (confirm_input()) Leave(shell);
@@ -184,9 +184,9 @@ void SettingsScreen::ChangeVolume() {
 
 void SettingsScreen::Leave(MenuShell& shell) {
     if (shell.settings_return_state == LEVEL_SELECT_MENU) {
-        shell.change_screen(LEVEL_SELECT_MENU, 3, 4, 3);
+        shell.change_screen(LEVEL_SELECT_MENU, 3);
     } else {
-        shell.change_screen(MAIN_MENU, 2, 4, 0);
+        shell.change_screen(MAIN_MENU, 2);
     }
     save_config();
 }
