@@ -3,12 +3,6 @@
 #include "MenuInputs.h"
 #include "raylib.h"
 
-namespace {
-
-constexpr int MENU_GAMEPAD = 0;
-
-}  // namespace
-
 bool next_input() {
     return right_input() || confirm_input();
 }

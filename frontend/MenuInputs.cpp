@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int MENU_GAMEPAD = 0;
-
 bool pressed(int key, int button) {
     return IsKeyPressed(key) || IsGamepadButtonPressed(MENU_GAMEPAD, button);
 }

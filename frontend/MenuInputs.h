@@ -3,6 +3,9 @@
 #ifndef KALVORA_FRONTEND_MENUINPUTS_H
 #define KALVORA_FRONTEND_MENUINPUTS_H
 
+// The one gamepad the menus answer.
+constexpr int MENU_GAMEPAD = 0;
+
 bool confirm_input();
 bool back_input();
 bool left_input();
