@@ -4,12 +4,10 @@
 
 namespace {
 
-constexpr int kPad = 0;
-
 float screen_width() { return static_cast<float>(GetScreenWidth()); }
 float screen_height() { return static_cast<float>(GetScreenHeight()); }
 
-bool pressed(int key, int button) { return IsKeyPressed(key) || IsGamepadButtonPressed(kPad, button); }
+bool pressed(int key, int button) { return IsKeyPressed(key) || IsGamepadButtonPressed(LEVEL_GAMEPAD, button); }
 
 }  // namespace
 

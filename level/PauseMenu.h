@@ -6,6 +6,9 @@
 
 #include "VantelUI.h"
 
+// The one gamepad a level's own keys answer (pause, its menu, the music).
+constexpr int LEVEL_GAMEPAD = 0;
+
 class PauseMenu {
 public:
     enum class Choice { NONE, CONTINUE, EXIT };
@@ -15,7 +18,7 @@ public:
     UISprite pauseCursor;
     // 0 "CONTINUE", 1 "EXIT".
     int pauseRow = 0;
-    int pauseRows = 2;
+    static constexpr int pauseRows = 2;
 
     PauseMenu();
     PauseMenu(const PauseMenu&) = delete;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kPad = 0;
 // A normal climb covers one floor: six block heights.
 constexpr float kClimbBlocks = 6;
 // A grounded player whose top is within this many block heights of the top
@@ -17,7 +16,7 @@ constexpr double kLateShare = 0.3;
 
 bool pause_pressed() {
     return IsKeyPressed(KEY_ESCAPE) || IsKeyPressed(KEY_BACKSPACE) ||
-           IsGamepadButtonPressed(kPad, GAMEPAD_BUTTON_MIDDLE_RIGHT);
+           IsGamepadButtonPressed(LEVEL_GAMEPAD, GAMEPAD_BUTTON_MIDDLE_RIGHT);
 }
 
 }  // namespace
@@ -106,7 +105,7 @@ void PlayLoop::readPauseKeys() {
             gameState = PAUSED;
         }
     }
-    if (IsGamepadButtonPressed(kPad, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT) && gameState == PAUSED) gameState = PLAYING;
+    if (IsGamepadButtonPressed(LEVEL_GAMEPAD, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT) && gameState == PAUSED) gameState = PLAYING;
 }
 
 void PlayLoop::pauseStep() {
