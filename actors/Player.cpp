@@ -172,13 +172,14 @@ void Player::steer(float dt, int dir) {
     if (dir == 0) {
         if (!airborne) momentum = 0;
     } else if (airborne) {
-        velocity.x = limit_speed(static_cast<float>(velocity.x + dt * (walkSpeed * dir / 1.3)));
+        velocity.x =
+            limit_speed(static_cast<float>(velocity.x + dt * (walkSpeed * dir / player_physics::AIR_DIVISOR)));
     } else {
         braking = false;
         stunned = false;
         stunCounter = 0;
         velocity.x = walkSpeed * dir;
-        momentum = limit_speed(static_cast<float>(momentum + dt * (walkSpeed * dir / 1.5)));
+        momentum = limit_speed(static_cast<float>(momentum + dt * (walkSpeed * dir / player_physics::WALK_DIVISOR)));
         if (grounded) (*animator)[twin("Walk")];
     }
     face(static_cast<float>(dir));

@@ -8,6 +8,29 @@
 #include "Controllers.h"
 #include "Vantel.h"
 
+// How the players move, in block heights (the level's vertical unit) and
+// seconds; the prefab scales them to the window's pixels.
+namespace player_physics {
+
+// Upward speed at take-off, in block heights per second.
+constexpr float JUMP_SPEED = 17.0f;
+// Pull downwards, in block heights per second squared. A jump peaks
+// JUMP_SPEED^2 / (2 GRAVITY) = 289 / 42.4, about 6.8 blocks, above its
+// take-off; moved frame by frame, 6.96 blocks at 60 frames a second.
+constexpr float GRAVITY = 21.2f;
+// Speed on the ground while a direction is held, and how fast braking after
+// a landing slows, in block heights per second.
+constexpr float WALK_SPEED = 13.0f;
+// The most speed a jump carries sideways, built up as momentum while walking
+// and reached by steering in the air, in block heights per second.
+constexpr float TOP_SPEED = 6.0f;
+// Momentum builds at WALK_SPEED / WALK_DIVISOR per second while walking;
+// steering in the air gains WALK_SPEED / AIR_DIVISOR per second.
+constexpr double WALK_DIVISOR = 1.5;
+constexpr double AIR_DIVISOR = 1.3;
+
+}  // namespace player_physics
+
 class Player : public Script {
 public:
     // A wall's top or bottom met in the air: input is ignored until the next

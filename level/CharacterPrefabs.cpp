@@ -90,10 +90,11 @@ void PrefabCatalogue::buildPlayers() {
             players[i]->addComponent<AudioPlayer>(load_sounds({{"Jump", jump}}));
         }
     }
+    using namespace player_physics;
     const float bh = units.blockSize.y;
     for (GameObject* player : players) {
-        player->addComponent<RigidBody2D>(1.0f, 21.2f * bh, Vector2{6 * bh, 0},
-                                          Vector2{13 * bh, 17 * bh});
+        player->addComponent<RigidBody2D>(1.0f, GRAVITY * bh, Vector2{TOP_SPEED * bh, 0},
+                                          Vector2{WALK_SPEED * bh, JUMP_SPEED * bh});
     }
     // One frame size for all four: their idle frames are alike.
     units.playerViewSize = players[0]->getComponent<Animator>().GetViewDimensions();

@@ -246,8 +246,9 @@ GameObject& ActorTest::PlayerPrefab(Controller& binding, float unit) {
                                  "SlidingFloor", "Stalactite"});
     player.addComponent<AudioPlayer>(counting({"Jump", "Victory", "Hit"}));
     player.addComponent<Animator>("Idle", player_states());
-    player.addComponent<RigidBody2D>(1.0f, 21.2f * unit, Vector2{6 * unit, 0},
-                                     Vector2{13 * unit, 17 * unit});
+    using namespace player_physics;
+    player.addComponent<RigidBody2D>(1.0f, GRAVITY * unit, Vector2{TOP_SPEED * unit, 0},
+                                     Vector2{WALK_SPEED * unit, JUMP_SPEED * unit});
     add_character_collider(player);
     player.addComponent<Script, Player>(binding);
     return player;
