@@ -11,8 +11,6 @@
 
 namespace {
 
-enum COLUMN : int { YES = 0, NO = 1 };
-
 const std::array<std::array<int, 4>*, 6> RECORD_LISTS = {&P1_TOTAL_PTS, &P1_TOTAL_SEC, &P1_HAS_PASSED,
                                                           &P2_TOTAL_PTS, &P2_TOTAL_SEC, &P2_HAS_PASSED};
 

@@ -9,6 +9,9 @@
 
 class DeleteRankingsScreen : public MenuScreen {
 public:
+    // The two answers, left to right; ROWS counts them.
+    enum Row : int { YES, NO, ROWS };
+
     explicit DeleteRankingsScreen(RankingPage& page);
     void Frame(MenuShell& shell) override;
 

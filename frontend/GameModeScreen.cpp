@@ -8,8 +8,6 @@
 
 namespace {
 
-enum ROW : int { NORMAL_GAME = 0, VERSUS = 1, RETURN = 2 };
-
 UIText row_text(const char* text, int row) {
     return menu_text(text, 33, Vector2{W / 2, H / 2 + 45 + 60.0f * row}, UIObject::BOTTOM_CENTER);
 }
@@ -34,8 +32,8 @@ void GameModeScreen::Frame(MenuShell& shell) {
         case NORMAL_GAME: shell.change_screen(PLAYER_JOIN_MENU, 0); break;
         case VERSUS:
             std::cout << "NO REIMPLEMENTADO: SKIRMO!\n";
-            shell.menu_option = 0;
-            shell.place_menu_cursor(0);
+            shell.menu_option = NORMAL_GAME;
+            shell.place_menu_cursor(NORMAL_GAME);
             break;
         default: back_to_main_menu(shell); break;
         }

@@ -8,6 +8,9 @@
 
 class GameModeScreen : public MenuScreen {
 public:
+    // The rows, top to bottom; ROWS counts them.
+    enum Row : int { NORMAL_GAME, VERSUS, RETURN, ROWS };
+
     GameModeScreen();
     void Frame(MenuShell& shell) override;
 

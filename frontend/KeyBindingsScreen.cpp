@@ -8,21 +8,16 @@
 #include "MenuInputs.h"
 #include "MenuLayout.h"
 #include "MenuShell.h"
+#include "SettingsScreen.h"
 #include "SettingsStore.h"
 #include "raylibx.h"
 
 namespace {
 
-enum ROW : int { PLAYER_ROW = 0, DEVICE_ROW = 1, FIRST_ACTION_ROW = 2 };
-
 constexpr int PLAYERS = 4;
 constexpr int DEVICES = 5;
 constexpr float KEY_ICON_SCALE = 1.3f;
 constexpr float BUTTON_ICON_SCALE = 2.0f;
-
-// The offered actions in row order; MOVE UP is not offered.
-constexpr std::array<Controller::Control, 5> ACTIONS = {Controller::MOVE_LEFT, Controller::MOVE_RIGHT,
-                                                       Controller::CROUCH, Controller::JUMP, Controller::ATTACK};
 
 float icon_scale(const Controller& binding) {
     return binding.type == Controller::KEYBOARD ? KEY_ICON_SCALE : BUTTON_ICON_SCALE;
@@ -33,7 +28,7 @@ ChoiceRow bindings_choice(const char* label, float labelY, const RowPictures& pi
 }
 
 KeyBindingsScreen::ActionRow action_row(int index) {
-    const Controller::Control control = ACTIONS[index];
+    const Controller::Control control = KeyBindingsScreen::ACTIONS[index];
     UIText label = menu_text(to_string(control), 27, {250, H / 2 - 65 + 60.0f * index}, UIObject::MIDDLE_LEFT);
     const Rectangle box = box_of(label);
     const float scale = icon_scale(Controller_0);
@@ -83,7 +78,7 @@ void KeyBindingsScreen::Frame(MenuShell& shell) {
         if (capturing) {
             EndCapture(shell);
         } else {
-            shell.change_screen(SETTINGS_MENU, 6);
+            shell.change_screen(SETTINGS_MENU, SettingsScreen::KEY_BINDINGS_ROW);
         }
     }
 }

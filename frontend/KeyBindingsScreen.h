@@ -6,9 +6,9 @@
 
 #include <array>
 
+#include "ChoiceRow.h"
 #include "Controllers.h"
 #include "MenuScreen.h"
-#include "SettingsScreen.h"
 #include "UISprite.h"
 #include "UIText.h"
 
@@ -17,6 +17,13 @@ public:
     // Shows the first player's binding; the arrows are the settings screen's.
     explicit KeyBindingsScreen(const RowPictures& pictures);
     void Frame(MenuShell& shell) override;
+
+    // The offered actions in row order; MOVE UP is not offered.
+    static constexpr std::array<Controller::Control, 5> ACTIONS = {
+        Controller::MOVE_LEFT, Controller::MOVE_RIGHT, Controller::CROUCH, Controller::JUMP, Controller::ATTACK};
+    // The rows, top to bottom: the player, the device, then one per action;
+    // ROWS counts them. Leaving is only by the back input.
+    enum Row : int { PLAYER_ROW, DEVICE_ROW, FIRST_ACTION_ROW, ROWS = FIRST_ACTION_ROW + int{ACTIONS.size()} };
 
     // The player whose binding is shown and edited, 0 to 3.
     int binding_player = 0;
@@ -37,7 +44,7 @@ public:
 
     ChoiceRow player;
     ChoiceRow device;
-    std::array<ActionRow, 5> actions;
+    std::array<ActionRow, ACTIONS.size()> actions;
     UIText conflict;
 
 private:

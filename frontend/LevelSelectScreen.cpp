@@ -11,8 +11,6 @@
 
 namespace {
 
-enum PANEL_ROW : int { START_ROW = 0, MODIFIER_ROW = 1, TIME_ROW = 2 };
-
 constexpr float PREVIEW_SCALE = 2.3f;
 constexpr float FRAME_THICKNESS = 7.0f;
 constexpr Color PREVIEW_FRAME{186, 143, 80, 255};
@@ -150,7 +148,7 @@ void LevelSelectScreen::ConfirmRow(MenuShell& shell, int row) {
         break;
     case MODIFIER_ROW: panel.CycleModifier(+1); break;
     case TIME_ROW: panel.AddTime(); break;
-    default:
+    default:  // SETTINGS_ROW
         // The panel stays open for the way back from the settings.
         panel.warningShown = false;
         shell.settings_return_state = LEVEL_SELECT_MENU;

@@ -19,6 +19,10 @@ public:
     LevelSelectScreen(PlayerJoinScreen& join, RankingPage& rankings);
     void Frame(MenuShell& shell) override;
 
+    // The modifier panel's rows, top to bottom; ROWS counts them. The level
+    // previews above have no cursor.
+    enum Row : int { START_ROW, MODIFIER_ROW, TIME_ROW, SETTINGS_ROW, ROWS };
+
     // The level shown, 0 to 3; kept between visits.
     int level_option = 0;
     ModifierPanel panel;

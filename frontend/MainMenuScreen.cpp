@@ -6,8 +6,6 @@
 
 namespace {
 
-enum ROW : int { NEW_GAME = 0, RANKINGS = 1, SETTINGS = 2, EXIT = 3 };
-
 UIText row_text(const char* text, int row) {
     return menu_text(text, 33, Vector2{W / 2, H / 2 + 25 + 60.0f * row}, UIObject::BOTTOM_CENTER);
 }

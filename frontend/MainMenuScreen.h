@@ -8,6 +8,9 @@
 
 class MainMenuScreen : public MenuScreen {
 public:
+    // The rows, top to bottom; ROWS counts them.
+    enum Row : int { NEW_GAME, RANKINGS, SETTINGS, EXIT, ROWS };
+
     explicit MainMenuScreen(TitleSigns& signs);
     void Frame(MenuShell& shell) override;
 

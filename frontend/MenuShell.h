@@ -16,9 +16,9 @@ public:
     int menu_state = INTRO;
     // The cursor's row on the current screen, 0-based, and the screen's rows.
     int menu_option = 0;
-    int menu_options = 4;
+    int menu_options;
     // Which row table of the cursor the current screen uses.
-    int cursor_key = 0;
+    int cursor_key;
     // A hidden cursor is neither drawn nor moved.
     bool menu_cursor_hidden = false;
     // The screen that leaving the settings returns to.

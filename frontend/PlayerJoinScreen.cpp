@@ -13,6 +13,10 @@ constexpr float KEY_ICON_SCALE = 1.5f;
 constexpr float BUTTON_ICON_SCALE = 2.7f;
 constexpr float CHARACTER_SCALE = 4.5f;
 
+UIText row_text(const char* text, int row) {
+    return menu_text(text, 33, {W / 2, H / 2 + 105 + 60.0f * row}, UIObject::BOTTOM_CENTER);
+}
+
 // Either of the first two pads joins a player; the other menu inputs answer
 // only gamepad 0.
 bool join_input() {
@@ -64,8 +68,8 @@ PlayerJoinScreen::PlayerJoinScreen()
       joinButton(LoadTexture("Assets/Sprites/Buttons/MR(PS4).png")),
       first(make_slot(FIRST_PLACE, joinKey, joinButton)),
       second(make_slot(SECOND_PLACE, joinKey, joinButton)),
-      continueText(menu_text("CONTINUE", 33, {W / 2, H / 2 + 105}, UIObject::BOTTOM_CENTER)),
-      returnText(menu_text("RETURN", 33, {W / 2, H / 2 + 165}, UIObject::BOTTOM_CENTER)) {}
+      continueText(row_text("CONTINUE", CONTINUE)),
+      returnText(row_text("RETURN", RETURN)) {}
 
 void PlayerJoinScreen::Frame(MenuShell& shell) {
     shell.draw_legend(LEGEND_SELECT_MOVE_RETURN);
@@ -103,12 +107,12 @@ void PlayerJoinScreen::HandleInputs(MenuShell& shell) {
         if (playerCount < MAX_PLAYERS) {
             ++playerCount;
         }
-    } else if (confirm_input() && shell.menu_option == 0) {
+    } else if (confirm_input() && shell.menu_option == CONTINUE) {
         if (playerCount > 0) {
             shell.menu_cursor_hidden = true;
             shell.change_screen(LEVEL_SELECT_MENU, 0);
         }
-    } else if (confirm_input() && shell.menu_option == 1) {
+    } else if (confirm_input() && shell.menu_option == RETURN) {
         first.blinker.shown = false;
         second.blinker.shown = false;
         playerCount = 0;

@@ -11,6 +11,9 @@
 
 class PlayerJoinScreen : public MenuScreen {
 public:
+    // The rows, top to bottom; ROWS counts them.
+    enum Row : int { CONTINUE, RETURN, ROWS };
+
     PlayerJoinScreen();
     void Frame(MenuShell& shell) override;
 

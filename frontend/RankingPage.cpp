@@ -4,6 +4,7 @@
 
 #include "Backdrop.h"
 #include "MenuLayout.h"
+#include "RankingsScreen.h"
 #include "Records.h"
 #include "UISystem.h"
 #include "raylibx.h"
@@ -21,6 +22,10 @@ std::vector<UIText> page_titles() {
 
 std::string points_text(int points) { return fill_string(std::to_string(points), 6); }
 std::string time_text(int seconds) { return seconds_to_time(seconds, false); }
+
+UIText row_text(const char* text, int row) {
+    return menu_text(text, 33, Vector2{W / 2, H / 2 + 145 + 60.0f * row}, UIObject::BOTTOM_CENTER);
+}
 
 float middle_of(const UIText& text) {
     const Rectangle box = box_of(text);
@@ -96,8 +101,8 @@ void RankingPage::PlayerRecords::Draw(bool clearedMark) {
 RankingPage::RankingPage()
     : titles(page_titles()),
       unavailable(menu_text("NO TIME FOR THIS ONE :(", 33, Vector2{W / 2, H / 2}, UIObject::CENTER)),
-      deleteRankings(menu_text("DELETE RANKINGS", 33, Vector2{W / 2, H / 2 + 145}, UIObject::BOTTOM_CENTER)),
-      back(menu_text("RETURN", 33, Vector2{W / 2, H / 2 + 205}, UIObject::BOTTOM_CENTER)),
+      deleteRankings(row_text("DELETE RANKINGS", RankingsScreen::DELETE_RANKINGS)),
+      back(row_text("RETURN", RankingsScreen::RETURN)),
       stampTexture(LoadTexture("Assets/Sprites/Cleared-stamp.png")),
       retroStampTexture(LoadTexture("Assets/Sprites/Old-Cleared-stamp.png")),
       player1(menu_text("P1", 33, Vector2{W / 4, H / 8 + 20}, UIObject::BOTTOM_CENTER),

@@ -1,14 +1,13 @@
 #include "RankingsScreen.h"
 
+#include "MainMenuScreen.h"
 #include "MenuInputs.h"
 #include "MenuShell.h"
 
 namespace {
 
-enum ROW : int { DELETE_RANKINGS = 0, RETURN = 1 };
-
 // Back on the main menu's "RANKINGS" row, from where the same page opens again.
-void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, 1); }
+void back_to_main_menu(MenuShell& shell) { shell.change_screen(MAIN_MENU, MainMenuScreen::RANKINGS); }
 
 }  // namespace
 

@@ -7,6 +7,10 @@
 
 class RankingsScreen : public MenuScreen {
 public:
+    // The rows under the page, top to bottom; ROWS counts them. The page
+    // draws them, also under the delete box.
+    enum Row : int { DELETE_RANKINGS, RETURN, ROWS };
+
     explicit RankingsScreen(RankingPage& page);
     void Frame(MenuShell& shell) override;
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "ChangeInputs.h"
+#include "LevelSelectScreen.h"
+#include "MainMenuScreen.h"
 #include "MenuInputs.h"
 #include "MenuLayout.h"
 #include "MenuShell.h"
@@ -13,18 +15,6 @@
 
 namespace {
 
-enum ROW : int {
-    ADVANCED_AI_ROW = 0,
-    OLD_STYLE_ROW = 1,
-    DISPLAY_MODE_ROW = 2,
-    RESOLUTION_ROW = 3,
-    FPS_LIMIT_ROW = 4,
-    VOLUME_ROW = 5,
-    KEY_BINDINGS_ROW = 6,
-    RETURN_ROW = 7
-};
-
-constexpr float LABEL_X = 200;
 constexpr float CROSS_SCALE = 2;
 constexpr Color VALUE_COLOR{91, 191, 222, 255};
 constexpr Color DIMMED_VALUE_COLOR{66, 117, 133, 255};
@@ -34,7 +24,7 @@ float row_y(int row) {
 }
 
 UIText row_label(const char* text, int row) {
-    return menu_text(text, 33, {LABEL_X, row_y(row)}, UIObject::MIDDLE_LEFT);
+    return menu_text(text, 33, {ROW_LABEL_X, row_y(row)}, UIObject::MIDDLE_LEFT);
 }
 
 float top_of(const UIText& text) {
@@ -76,25 +66,6 @@ bool setting_on(const char* section, const char* key) {
 
 }  // namespace
 
-ChoiceRow choice_row(const char* label, float labelY, const RowPictures& pictures, float leftArrowX,
-                     const std::string& value, float valueX, float rightArrowX) {
-    UIText text = menu_text(label, 33, {LABEL_X, labelY}, UIObject::MIDDLE_LEFT);
-    const float top = top_of(text);
-    return ChoiceRow{
-        std::move(text),
-        UISprite(pictures.leftArrow, {leftArrowX, top}, 1, 1, UIObject::TOP_LEFT, false, 1.0f),
-        menu_text(value, 25, {valueX, top}, UIObject::TOP_CENTER),
-        UISprite(pictures.rightArrow, {rightArrowX, top}, 1, 1, UIObject::TOP_LEFT, false, 1.0f),
-    };
-}
-
-void ChoiceRow::Draw(Color labelColor, Color valueColor) {
-    label.Draw(labelColor);
-    leftArrow.Draw(WHITE);
-    value.Draw(valueColor);
-    rightArrow.Draw(WHITE);
-}
-
 SettingsScreen::SettingsScreen()
     : pictures{LoadTexture("Assets/Sprites/UI_Cross.png"), LoadTexture("Assets/Sprites/UI_Arrow_left.png"),
                LoadTexture("Assets/Sprites/UI_Arrow_right.png")},
@@ -108,7 +79,7 @@ SettingsScreen::SettingsScreen()
       volumeLabel(row_label("VOLUME", VOLUME_ROW)),
       volumeValue(menu_text(volume_text(), 27, {715, top_of(volumeLabel) + 15}, UIObject::CENTER)),
       keyBindings(row_label("CHANGE KEYBINDINGS", KEY_BINDINGS_ROW)),
-      back(menu_text("RETURN", 33, {W / 2, H / 2 + 196}, UIObject::CENTER)) {}
+      back(menu_text("RETURN", 33, {W / 2, row_y(RETURN_ROW)}, UIObject::CENTER)) {}
 
 void SettingsScreen::Frame(MenuShell& shell) {
     shell.draw_legend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
@@ -184,9 +155,9 @@ void SettingsScreen::ChangeVolume() {
 
 void SettingsScreen::Leave(MenuShell& shell) {
     if (shell.settings_return_state == LEVEL_SELECT_MENU) {
-        shell.change_screen(LEVEL_SELECT_MENU, 3);
+        shell.change_screen(LEVEL_SELECT_MENU, LevelSelectScreen::SETTINGS_ROW);
     } else {
-        shell.change_screen(MAIN_MENU, 2);
+        shell.change_screen(MAIN_MENU, MainMenuScreen::SETTINGS);
     }
     save_config();
 }

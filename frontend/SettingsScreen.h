@@ -7,35 +7,27 @@
 
 #include <array>
 
+#include "ChoiceRow.h"
 #include "MenuScreen.h"
 #include "UISprite.h"
 #include "UIText.h"
-#include "raylib.h"
-
-// The pictures the settings and key-bindings rows share, loaded once.
-struct RowPictures {
-    Texture cross;
-    Texture leftArrow;
-    Texture rightArrow;
-};
-
-// A value between two arrows, changed with the next and previous inputs.
-struct ChoiceRow {
-    UIText label;
-    UISprite leftArrow;
-    UIText value;
-    UISprite rightArrow;
-
-    void Draw(Color labelColor, Color valueColor);
-};
-
-// A label with its arrows and value, laid out as the settings and
-// key-bindings screens lay them: the arrows and the value at the label's top.
-ChoiceRow choice_row(const char* label, float labelY, const RowPictures& pictures, float leftArrowX,
-                     const std::string& value, float valueX, float rightArrowX);
 
 class SettingsScreen : public MenuScreen {
 public:
+    // The rows, top to bottom; ROWS counts them. The switches come first, in
+    // the order of `switches`.
+    enum Row : int {
+        ADVANCED_AI_ROW,
+        OLD_STYLE_ROW,
+        DISPLAY_MODE_ROW,
+        RESOLUTION_ROW,
+        FPS_LIMIT_ROW,
+        VOLUME_ROW,
+        KEY_BINDINGS_ROW,
+        RETURN_ROW,
+        ROWS
+    };
+
     SettingsScreen();
     void Frame(MenuShell& shell) override;
 
@@ -48,7 +40,7 @@ public:
         UIText label;
         UISprite cross;
     };
-    std::array<SwitchRow, 2> switches;
+    std::array<SwitchRow, DISPLAY_MODE_ROW> switches;
     ChoiceRow displayMode;
     ChoiceRow resolution;
     ChoiceRow fpsLimit;
