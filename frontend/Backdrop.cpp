@@ -1,9 +1,7 @@
 #include "Backdrop.h"
 
-#include <variant>
-
 #include "MenuLayout.h"
-#include "SettingsStore.h"
+#include "settings.h"
 
 namespace {
 
@@ -26,8 +24,6 @@ UISprite pines(const char* file, float height) {
 }
 
 }  // namespace
-
-bool old_fashioned() { return std::get<bool>(ini["Graphics"]["OldFashioned"]); }
 
 Backdrop::Backdrop(int titleBackground)
     : title_background(titleBackground),

@@ -27,7 +27,4 @@ private:
     void Scroll(float seconds);
 };
 
-// Whether the setting "OldFashioned" asks for the retro look.
-bool old_fashioned();
-
 #endif  // KALVORA_FRONTEND_BACKDROP_H

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Backdrop.h"
 #include "MenuLayout.h"
 #include "RankingsScreen.h"
 #include "Records.h"
 #include "UISystem.h"
 #include "raylibx.h"
+#include "settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "TitleMusic.h"
 
-#include "Backdrop.h"
+#include "settings.h"
 
 namespace {
 

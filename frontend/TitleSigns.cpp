@@ -1,7 +1,7 @@
 #include "TitleSigns.h"
 
-#include "Backdrop.h"
 #include "MenuLayout.h"
+#include "settings.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "Controllers.h"
 #include "TextLines.h"
@@ -66,3 +67,5 @@ void init_config() {
     SetMasterVolume(std::get<float>(ini["Audio"]["Volume"]));
     SetExitKey(0);  // the menus read the escape key themselves
 }
+
+bool old_fashioned() { return std::get<bool>(ini["Graphics"]["OldFashioned"]); }

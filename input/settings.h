@@ -11,4 +11,8 @@
 // four bindings and opens the audio device.
 void init_config();
 
+// Whether "Graphics" OldFashioned asks for the retro look: the old title
+// background, sign, music and cleared stamp.
+bool old_fashioned();
+
 #endif  // KALVORA_INPUT_SETTINGS_H
