@@ -48,7 +48,6 @@ public:
     explicit StreamVoice(size_t subBufferFrames);
 
     size_t SubBufferFrames() const { return subBufferFrames_; }
-    bool IsPlaying() const { return playing_; }
     void Play() { playing_ = true; }
     // Sub-buffers ready for new frames; none while the last chunk of a
     // stream that does not loop is still queued.

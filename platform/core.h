@@ -13,7 +13,6 @@ namespace plat {
 
 // window.cpp
 SDL_Window *Window();
-bool WindowReady();
 void RequestWindowClose();
 int ExitKey();
 const std::string &BasePath();

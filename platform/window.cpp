@@ -125,7 +125,6 @@ bool OpenWindow(int width, int height, const char *title) {
 }  // namespace
 
 SDL_Window *Window() { return state.window; }
-bool WindowReady() { return state.ready; }
 void RequestWindowClose() { state.closeRequested = true; }
 int ExitKey() { return state.exitKey; }
 const std::string &BasePath() { return state.basePath; }
