@@ -49,9 +49,11 @@ public:
         // How many of the icons belong to each label.
         std::vector<int> iconsPerHint;
     };
-    const Hints& Chain(LEGEND legend, GLYPH_SET glyphs) const { return legends[legend][glyphs]; }
 
 private:
+    // Reads the laid-out chains, for the tests of their layout.
+    friend struct LegendTestPeer;
+
     Texture IconTexture(const std::string& file);
     void Build(Hints& hints, LEGEND legend, GLYPH_SET glyphs);
 

@@ -4,6 +4,7 @@
 
 #include "BehaviorUtils.h"
 #include "FrontEnd.h"
+#include "ProgramTesting.h"
 #include "QTX.h"
 #include "UISystem.h"
 #include "settings.h"

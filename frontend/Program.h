@@ -3,15 +3,9 @@
 #ifndef KALVORA_FRONTEND_PROGRAM_H
 #define KALVORA_FRONTEND_PROGRAM_H
 
-class FrontEnd;
-
 // Runs until the window is closed or the player leaves the main menu, then
 // saves the settings; returns the exit status. The window and the audio
 // device stay open for the end of the process.
 int RunProgram();
-
-// The front end while RunProgram runs, else null: for tests that watch the
-// program from the frame hook.
-const FrontEnd* RunningFrontEnd();
 
 #endif  // KALVORA_FRONTEND_PROGRAM_H

@@ -11,6 +11,13 @@
 
 namespace tc = testing_control;
 
+// One legend's laid-out labels and icons for one glyph set.
+struct LegendTestPeer {
+    static const Legend::Hints& Chain(const Legend& legend, LEGEND which, GLYPH_SET glyphs) {
+        return legend.legends[which][glyphs];
+    }
+};
+
 namespace {
 
 // Every label and icon of a legend, left to right.
@@ -53,7 +60,9 @@ TEST_F(Legends, NoHintOverlapsAnotherWithEitherGlyphSetAtAnySize) {
         At(frame + 1, [&chains, s] {
             for (int legend = 0; legend < LEGEND_COUNT; ++legend) {
                 for (GLYPH_SET glyphs : {KEYBOARD_GLYPHS, GAMEPAD_GLYPHS}) {
-                    chains[s].push_back(elements(Front().legend.Chain(static_cast<LEGEND>(legend), glyphs)));
+                    const Legend::Hints& hints =
+                        LegendTestPeer::Chain(Front().legend, static_cast<LEGEND>(legend), glyphs);
+                    chains[s].push_back(elements(hints));
                 }
             }
         });

@@ -12,6 +12,7 @@
 #include "BehaviorUtils.h"
 #include "DisplayMode.h"
 #include "Program.h"
+#include "ProgramTesting.h"
 #include "presented_frame.h"
 #include "testing.h"
 
