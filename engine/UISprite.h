@@ -5,7 +5,7 @@
 #include "UIObject.h"
 #include "raylib.h"
 
-class UISprite : public UIObject {
+class UISprite final : public UIObject {
 public:
     // Stretched over the whole window by Reescale.
     bool fillsScreen;

@@ -7,7 +7,7 @@
 #include "UIObject.h"
 #include "raylib.h"
 
-class UIText : public UIObject {
+class UIText final : public UIObject {
 public:
     // The caller's font handle; never unloaded here.
     Font font;

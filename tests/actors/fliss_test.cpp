@@ -16,9 +16,6 @@ namespace {
 
 using namespace actortest;
 
-constexpr float kBirdSize = 16 * kScale;    // 48
-constexpr float kPlayerHeight = 24 * kScale;  // 72
-
 class FlyingBirdTest : public ActorTest {
 protected:
     std::uint32_t now = 1000;
