@@ -5,8 +5,6 @@
 // written as a PNG file.
 //
 //   level_pictures <output folder>     (run from the repository's root)
-#include <stb_image_write.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "BehaviorUtils.h"
 #include "Level.h"
 #include "VantelUI.h"
+#include "frame_png.h"
 #include "settings.h"
 #include "testing.h"
 
@@ -33,11 +32,7 @@ void take_picture(int levelIndex, const fs::path& output) {
     level.backgrounds[levelIndex].Draw();
     GameSystem::Render();
     EndDrawing();
-    Image frame = tc::GetLastFrame();
-    const fs::path file = output / (std::string(kPictureNames[levelIndex]) + "-900x600.png");
-    stbi_write_png(file.string().c_str(), frame.width, frame.height, 4, frame.data,
-                   frame.width * 4);
-    UnloadImage(frame);
+    write_frame_png(output / (std::string(kPictureNames[levelIndex]) + "-900x600.png"));
 }
 
 }  // namespace

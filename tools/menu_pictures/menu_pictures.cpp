@@ -3,8 +3,6 @@
 // key presses, its frames read back and written as PNG files.
 //
 //   menu_pictures <output folder>     (run from the repository's root)
-#include <stb_image_write.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "BehaviorUtils.h"
 #include "Program.h"
+#include "frame_png.h"
 #include "testing.h"
 
 namespace fs = std::filesystem;
@@ -23,12 +22,6 @@ namespace {
 // screen settles, a third press opens the main menu.
 constexpr long TITLE_SCREEN_FRAME = 10;
 constexpr long MAIN_MENU_FRAME = 14;
-
-void write_frame(const fs::path& file) {
-    Image frame = tc::GetLastFrame();
-    stbi_write_png(file.string().c_str(), frame.width, frame.height, 4, frame.data, frame.width * 4);
-    UnloadImage(frame);
-}
 
 void press(long frame, long at, int key) {
     if (frame == at) tc::SetKey(key, true);
@@ -45,10 +38,10 @@ void take_pictures(int width, int height, const fs::path& output) {
     tc::SetFrameHook([&](long frame) {
         press(frame, 0, KEY_SPACE);
         press(frame, 2, KEY_SPACE);
-        if (frame == TITLE_SCREEN_FRAME) write_frame(output / ("title-screen-" + size + ".png"));
+        if (frame == TITLE_SCREEN_FRAME) write_frame_png(output / ("title-screen-" + size + ".png"));
         press(frame, TITLE_SCREEN_FRAME, KEY_SPACE);
         if (frame == MAIN_MENU_FRAME) {
-            write_frame(output / ("main-menu-" + size + ".png"));
+            write_frame_png(output / ("main-menu-" + size + ".png"));
             tc::RequestClose();
         }
     });
