@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Usage: tools/install-deps.sh [--assets]
+# Usage: tools/install-deps.sh [--play | --assets]
 set -euo pipefail
 
-packages=(
+# What building the game and playing it need.
+game=(
   cmake g++ make pkg-config
   libsdl2-dev libstb-dev libmpg123-dev libfreetype-dev
+)
+# What the tests, the benchmarks, the clang build and the fuzzers add.
+checks=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
 )
-# With --assets, also what tools/assets/generate.py needs to remake Assets/.
-if [ "${1:-}" = "--assets" ]; then
-  packages+=(python3 python3-fonttools python3-numpy python3-scipy lame libmpg123-0)
-fi
+case "${1:-}" in
+  "") packages=("${game[@]}" "${checks[@]}") ;;
+  --play) packages=("${game[@]}") ;;
+  # Also what tools/assets/generate.py needs to remake Assets/.
+  --assets)
+    packages=("${game[@]}" "${checks[@]}"
+      python3 python3-fonttools python3-numpy python3-scipy lame libmpg123-0) ;;
+  *) echo "Usage: $0 [--play | --assets]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
