@@ -69,15 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SoundCase{"missing_wav", "missing.wav", Absent(), "FILEIO: [%s] Failed to open file"},
         SoundCase{"missing_mp3", "missing.mp3", Absent(), "FILEIO: [%s] Failed to open file"},
-        SoundCase{"text_as_wav", "broken.wav", Bytes(kNotAudio), "WAVE: Failed to load WAV data"},
-        SoundCase{"empty_wav", "empty.wav", Bytes({}), "WAVE: Failed to load WAV data"},
-        SoundCase{"wav_without_data", "cut.wav", Bytes(WavWithoutData()), "WAVE: Failed to load WAV data"},
-        SoundCase{"text_as_mp3", "broken.mp3", Bytes(kNotAudio), "WAVE: Failed to load MP3 data"},
-        SoundCase{"wav_as_mp3", "wave.mp3", Bytes(ValidWav()), "WAVE: Failed to load MP3 data"},
-        SoundCase{"upper_case_wav", "sound.WAV", Bytes(ValidWav()), "WAVE: Data format not supported"},
-        SoundCase{"upper_case_mp3", "sound.MP3", Fixture(kMonoMp3), "WAVE: Data format not supported"},
-        SoundCase{"other_extension", "sound.ogg", Bytes(ValidWav()), "WAVE: Data format not supported"},
-        SoundCase{"no_extension", "sound", Bytes(ValidWav()), "WAVE: Data format not supported"}),
+        SoundCase{"text_as_wav", "broken.wav", Bytes(kNotAudio), "WAVE: [%s] Failed to load WAV data"},
+        SoundCase{"empty_wav", "empty.wav", Bytes({}), "WAVE: [%s] Failed to load WAV data"},
+        SoundCase{"wav_without_data", "cut.wav", Bytes(WavWithoutData()), "WAVE: [%s] Failed to load WAV data"},
+        SoundCase{"text_as_mp3", "broken.mp3", Bytes(kNotAudio), "WAVE: [%s] Failed to load MP3 data"},
+        SoundCase{"wav_as_mp3", "wave.mp3", Bytes(ValidWav()), "WAVE: [%s] Failed to load MP3 data"},
+        SoundCase{"upper_case_wav", "sound.WAV", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"},
+        SoundCase{"upper_case_mp3", "sound.MP3", Fixture(kMonoMp3), "WAVE: [%s] Data format not supported"},
+        SoundCase{"other_extension", "sound.ogg", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"},
+        SoundCase{"no_extension", "sound", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"}),
     [](const ::testing::TestParamInfo<SoundCase> &info) { return std::string(info.param.label); });
 
 struct MusicCase {
