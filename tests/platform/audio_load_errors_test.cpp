@@ -1,6 +1,8 @@
 // Missing, broken and misnamed audio files: a WARNING line on standard
 // output and the empty handle, which plays and unloads as nothing.
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "audio_test_support.h"
 #include "raylib.h"
@@ -117,6 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
                       MusicCase{"empty_mp3", "empty.mp3", Bytes({}), false},
                       MusicCase{"wav", "music.wav", Bytes(ValidWav()), false}),
     [](const ::testing::TestParamInfo<MusicCase> &info) { return std::string(info.param.label); });
+
+// A file that decodes to far less than its header declares still plays what
+// it holds, as music and as a sound, and its warning names it.
+TEST_F(AudioTest, ACutShortMp3WarnsAndPlaysWhatItHolds) {
+    const std::string whole = dir_.Copy(kMonoMp3, "whole.mp3");
+    std::ifstream in(whole, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    bytes.resize(bytes.size() / 2);
+    const std::string cut = dir_.Write("cut.mp3", bytes);
+    Music music{};
+    const std::string musicLog = CapturedStdout([&] { music = LoadMusicStream(cut.c_str()); });
+    Sound sound{};
+    const std::string soundLog = CapturedStdout([&] { sound = LoadSound(cut.c_str()); });
+
+    const std::string warning = "WARNING: MP3: [" + cut + "] Damaged or cut short: ";
+    EXPECT_NE(musicLog.find(warning), std::string::npos) << musicLog;
+    EXPECT_NE(soundLog.find(warning), std::string::npos) << soundLog;
+    EXPECT_NE(music.stream.buffer, nullptr);
+    EXPECT_GT(sound.frameCount, 0u);
+    EXPECT_EQ(CapturedStdout([&] { UnloadMusicStream(LoadMusicStream(whole.c_str())); }).find("WARNING"),
+              std::string::npos);
+    UnloadMusicStream(music);
+    UnloadSound(sound);
+}
 
 TEST_F(AudioTest, UnloadingEmptyMusicOnlyLogs) {
     const std::string log = CapturedStdout([] { UnloadMusicStream(Music{}); });
