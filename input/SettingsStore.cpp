@@ -110,7 +110,7 @@ const std::vector<SettingKey> SETTING_KEYS = [] {
 }();
 
 bool is_player_key(const SettingKey& setting) {
-    return setting.section == PLAYER_SECTION;
+    return std::string(setting.section) == PLAYER_SECTION;
 }
 
 std::string type_name(const SettingKey& setting) {
@@ -206,7 +206,7 @@ const SettingKey* find_setting(const std::string& section, const std::string& ke
 // that lacks one still gives it its default.
 void store_non_int_defaults() {
     for (const SettingKey& setting : SETTING_KEYS) {
-        if (!std::holds_alternative<int>(setting.fallback.shared)) {
+        if (!is_player_key(setting) && !std::holds_alternative<int>(setting.fallback.shared)) {
             ini[setting.section][setting.key] = setting.fallback.shared;
         }
     }

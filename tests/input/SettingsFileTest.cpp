@@ -197,6 +197,18 @@ TEST_F(SettingsFile, ALongValueIsShownCut) {
               "settings.ini: [Audio] Volume=" + std::string(40, '9') + "... is not a value it can hold; using 0.15\n");
 }
 
+TEST_F(SettingsFile, ASaveThatFailsSaysTheChangesAreNotKept) {
+    write_file("settings.ini", "; mine\n");
+    std::filesystem::permissions("settings.ini", std::filesystem::perms::owner_read);
+    default_config();
+    ::testing::internal::CaptureStdout();
+    save_config();
+
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "settings.ini could not be saved: the changes of this run will not be kept\n");
+    EXPECT_EQ(read_file("settings.ini"), "; mine\n");
+}
+
 TEST_F(SettingsFile, UnknownKeysAreNotStored) {
     load_file("[Graphics]\nColour=5\nFPSLimit =5\n");
 
