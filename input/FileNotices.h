@@ -7,6 +7,8 @@
 
 // The file stood there but could not be read, and why; it is left as it is.
 void report_unreadable(const std::string& path, const std::string& problem);
+// The file was damaged: its bytes went to `copy` before it is written anew.
+void report_copied_aside(const std::string& path, const std::string& copy);
 // A save of the file failed.
 void report_unsaved(const std::string& path);
 

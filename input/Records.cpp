@@ -1,7 +1,6 @@
 #include "Records.h"
 
 #include <algorithm>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -68,7 +67,6 @@ std::optional<int> level_of_header(const std::string& header) {
     return *number - 1;
 }
 
-
 // Writes `path` from the lists, saying so when that fails.
 void write_records_file(const char* path) {
     if (!replace_file(path, write_records)) {
@@ -85,9 +83,7 @@ void repair_records_file(const std::string& damagedText) {
         report_unreadable(RECORDS_FILE, "damaged, and no copy of it could be made");
         return;
     }
-    std::cout << RECORDS_FILE << " was damaged: what it held is kept in " << *copy << ", and " << RECORDS_FILE
-              << " is written anew\n"
-              << std::flush;
+    report_copied_aside(RECORDS_FILE, *copy);
     save_sav();  // from the values read so far
 }
 

@@ -105,19 +105,18 @@ bool sync_folder(const std::string& folder) {
     return synced;
 }
 
-// Short enough to be a process id.
-bool is_pid_text(const std::string& text) {
-    constexpr std::size_t PID_DIGITS = 9;
-    return !text.empty() && text.size() <= PID_DIGITS && text.find_first_not_of("0123456789") == std::string::npos;
+bool all_digits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The process id in a temporary file's name after the prefix, or nothing when
 // the name is not one this writer makes.
 std::optional<pid_t> writer_of(const std::string& suffix) {
+    constexpr std::size_t PID_DIGITS = 9;  // more than any process id has
     const std::size_t dash = suffix.find('-');
     const std::string pid = suffix.substr(0, dash);
     const std::string number = dash == std::string::npos ? "" : suffix.substr(dash + 1);
-    if (!is_pid_text(pid) || number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+    if (!all_digits(pid) || pid.size() > PID_DIGITS || !all_digits(number)) {
         return std::nullopt;
     }
     return static_cast<pid_t>(std::stol(pid));
