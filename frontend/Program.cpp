@@ -1,6 +1,9 @@
 #include "Program.h"
 
+#include <filesystem>
+#include <iostream>
 #include <random>
+#include <system_error>
 
 #include "BehaviorUtils.h"
 #include "FrontEnd.h"
@@ -22,6 +25,19 @@ public:
     Running& operator=(const Running&) = delete;
 };
 
+// The pictures, sounds and fonts are found by paths from the working
+// directory; without them the game would run blank.
+bool assets_found() {
+    std::error_code error;
+    const std::filesystem::path assets = std::filesystem::absolute("Assets", error);
+    if (std::filesystem::is_directory(assets, error)) {
+        return true;
+    }
+    std::cerr << "No Assets folder at " << assets.string()
+              << ": start the game from the folder that holds Assets/ (the repository's root)\n";
+    return false;
+}
+
 void tear_down(TitleMusic& music) {
     save_config();
     music.Unload();
@@ -34,6 +50,9 @@ void tear_down(TitleMusic& music) {
 const FrontEnd* RunningFrontEnd() { return running; }
 
 int RunProgram() {
+    if (!assets_found()) {
+        return 1;
+    }
     // Picks one of the two title backgrounds; seeded like the actors' draws,
     // so a test can choose it.
     std::mt19937 roll(next_seed());

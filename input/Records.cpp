@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "DamagedCopy.h"
+#include "FileNotices.h"
 #include "SafeFileWrite.h"
+#include "SmallFileRead.h"
 #include "TextLines.h"
 
 std::array<int, 4> P1_TOTAL_PTS = {};
@@ -36,6 +40,10 @@ const std::array<RecordField, 6> FIELDS = {{
 
 constexpr int LEVEL_COUNT = 4;
 
+// Whether the records file may be written: not when it stood there but could
+// not be read, or was damaged and could not be copied aside.
+bool recordsFileWritable = true;
+
 void write_records(std::ofstream& file) {
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         file << "[Mountain " << level + 1 << "]\n";
@@ -59,14 +67,36 @@ std::optional<int> level_of_header(const std::string& header) {
     return *number - 1;
 }
 
+// Writes `path` from the lists, saying so when that fails.
+void write_records_file(const char* path) {
+    if (!replace_file(path, write_records)) {
+        report_unsaved(path);
+    }
+}
+
+// The damaged file's bytes go beside it before the rewrite loses them; when
+// no copy can be made, the file is left as it is.
+void repair_records_file(const std::string& damagedText) {
+    const std::optional<std::string> copy = keep_damaged_copy(RECORDS_FILE, damagedText);
+    if (!copy) {
+        recordsFileWritable = false;
+        report_unreadable(RECORDS_FILE, "damaged, and no copy of it could be made");
+        return;
+    }
+    report_copied_aside(RECORDS_FILE, *copy);
+    save_sav();  // from the values read so far
+}
+
 }  // namespace
 
 void save_sav() {
-    replace_file(RECORDS_FILE, write_records);
+    if (recordsFileWritable) {
+        write_records_file(RECORDS_FILE);
+    }
 }
 
 void backup_sav() {
-    replace_file(RECORDS_BACKUP_FILE, write_records);
+    write_records_file(RECORDS_BACKUP_FILE);
 }
 
 bool read_sav(std::istream& file) {
@@ -101,13 +131,18 @@ bool read_sav(std::istream& file) {
 }
 
 void init_sav() {
-    BufferedInputFile records(RECORDS_FILE);
-    if (!records.stream.is_open()) {
+    remove_stale_temporaries(RECORDS_FILE);
+    remove_stale_temporaries(RECORDS_BACKUP_FILE);
+    const SmallFile records = read_small_file(RECORDS_FILE);
+    recordsFileWritable = records.status != SmallFile::UNREADABLE;
+    if (records.status == SmallFile::UNREADABLE) {
+        report_unreadable(RECORDS_FILE, records.problem);
+    }
+    if (records.status != SmallFile::READ) {
         return;
     }
-    const bool wellFormed = read_sav(records.stream);
-    records.stream.close();
-    if (!wellFormed) {
-        save_sav();  // repairs the file from the values read so far
+    std::istringstream text(records.text);
+    if (!read_sav(text)) {
+        repair_records_file(records.text);
     }
 }

@@ -14,11 +14,15 @@ extern std::array<int, 4> P2_TOTAL_PTS;
 extern std::array<int, 4> P2_TOTAL_SEC;
 extern std::array<int, 4> P2_HAS_PASSED;
 
-// Writes the six lists to "kalvora.sav".
+// Writes the six lists to "kalvora.sav", unless the file at start could not
+// be read; a failed write is named on standard output.
 void save_sav();
 // Writes the six lists to "kalvora.sav.old".
 void backup_sav();
-// Reads "kalvora.sav" into the lists; rewrites it when it meets a key out of order.
+// Removes the temporary files of ended saves, then reads "kalvora.sav" into
+// the lists. A file that meets a key out of order is copied aside
+// ("kalvora.sav.damaged", "-2" ...) and rewritten; one that is no regular
+// file of at most 1 MB, or that cannot be read, is named and left alone.
 void init_sav();
 // Reads records text into the lists. False when a key out of order stopped
 // the reading, so the file needs rewriting.

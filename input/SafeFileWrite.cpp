@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,12 +59,18 @@ bool existing_mode(const std::string& target, std::optional<mode_t>& mode) {
     return S_ISREG(status.st_mode) && writable;
 }
 
+// What every temporary file of `target` begins with; the writer's process id
+// and a random number follow, with a '-' between.
+std::string temporary_prefix(const std::string& target) {
+    return target + ".tmp-";
+}
+
 // A new file beside the target with a name no one else has, created only if
 // nothing stands there yet, a link included.
 int create_temporary(const std::string& target, mode_t mode, std::string& temporary) {
     std::random_device source;
     for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-        temporary = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(source());
+        temporary = temporary_prefix(target) + std::to_string(::getpid()) + "-" + std::to_string(source());
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -97,7 +105,52 @@ bool sync_folder(const std::string& folder) {
     return synced;
 }
 
+bool all_digits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The process id in a temporary file's name after the prefix, or nothing when
+// the name is not one this writer makes.
+std::optional<pid_t> writer_of(const std::string& suffix) {
+    constexpr std::size_t PID_DIGITS = 9;  // more than any process id has
+    const std::size_t dash = suffix.find('-');
+    const std::string pid = suffix.substr(0, dash);
+    const std::string number = dash == std::string::npos ? "" : suffix.substr(dash + 1);
+    if (!all_digits(pid) || pid.size() > PID_DIGITS || !all_digits(number)) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(pid));
+}
+
+// This process has no save under way while it looks, so its own id counts
+// as gone too: the name was left by an earlier process with the same id.
+bool process_gone(pid_t pid) {
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+void remove_if_stale(const std::filesystem::directory_entry& entry, const std::string& prefix) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) {
+        return;
+    }
+    const std::optional<pid_t> writer = writer_of(name.substr(prefix.size()));
+    std::error_code error;
+    if (writer && process_gone(*writer) &&
+        entry.symlink_status(error).type() == std::filesystem::file_type::regular) {
+        ::unlink(entry.path().c_str());
+    }
+}
+
 }  // namespace
+
+void remove_stale_temporaries(const std::string& path) {
+    const std::string prefix = temporary_prefix(std::filesystem::path(path).filename().string());
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder_of(path), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        remove_if_stale(*entry, prefix);
+    }
+}
 
 bool replace_file(const std::string& path, const std::function<void(std::ofstream&)>& writeContent) {
     std::string target;

@@ -15,4 +15,9 @@
 // false also when the folder could not be flushed after the rename.
 bool replace_file(const std::string& path, const std::function<void(std::ofstream&)>& writeContent);
 
+// Removes the temporary files that saves of `path` by processes no longer
+// running left beside it (a kill during a save): only regular files named
+// as replace_file names them.
+void remove_stale_temporaries(const std::string& path);
+
 #endif  // KALVORA_INPUT_SAFEFILEWRITE_H

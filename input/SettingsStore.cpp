@@ -1,63 +1,82 @@
 #include "SettingsStore.h"
 
+#include <array>
+#include <climits>
+#include <cmath>
+#include <iostream>
+#include <limits>
 #include <locale>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "Controllers.h"
+#include "DisplayMode.h"
+#include "FileNotices.h"
 #include "SafeFileWrite.h"
 #include "TextLines.h"
 
 using SettingsStore = std::unordered_map<std::string, SettingsSection>;
 
-SettingsStore ini;
-
-std::unordered_map<std::string, std::string> types = {
-    {"AdvancedAI", "bool"},  {"OldFashioned", "bool"}, {"ScreenWidth", "int"}, {"ScreenHeight", "int"},
-    {"DisplayMode", "int"},  {"FPSLimit", "int"},      {"Volume", "float"},    {"ControllerType", "int"},
-    {"GP_Left", "int"},      {"GP_Right", "int"},      {"GP_Down", "int"},     {"GP_Up", "int"},
-    {"GP_Jump", "int"},      {"GP_Attack", "int"},     {"KB_Left", "int"},     {"KB_Right", "int"},
-    {"KB_Down", "int"},      {"KB_Up", "int"},         {"KB_Jump", "int"},     {"KB_Attack", "int"},
-};
-
-int* WINDOW_WIDTH = &std::get<int>(ini["Graphics"]["ScreenWidth"]);
-int* WINDOW_HEIGHT = &std::get<int>(ini["Graphics"]["ScreenHeight"]);
-
 namespace {
 
-const char* const SETTINGS_FILE = "settings.ini";
 constexpr int PLAYER_COUNT = 4;
+// Stands in the table for each of the players' sections, "Controller_0" to "Controller_3".
+const char* const PLAYER_SECTION = "Controller_";
+
+// No monitor is wider or taller than this, and a larger window would ask for
+// a frame buffer no machine can give.
+constexpr int MAX_WINDOW_SIDE = 8192;
+// Codes from a hand-edited file outside these ranges are no key or input.
+constexpr int LAST_KEY_CODE = KEY_KB_MENU;
+constexpr int LAST_GAMEPAD_CODE = AXIS_RIGHT_TRIGGER;
+
+// The values a setting can hold, both ends included.
+struct ValueRange {
+    double lowest;
+    double highest;
+};
+
+constexpr ValueRange ANY_VALUE = {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+constexpr ValueRange KEY_CODES = {KEY_NULL, LAST_KEY_CODE};
+constexpr ValueRange GAMEPAD_CODES = {GAMEPAD_BUTTON_UNKNOWN, LAST_GAMEPAD_CODE};
+
+using PlayerInts = std::array<int, PLAYER_COUNT>;
+
+// A setting's default: one value for every player, or one int per player.
+struct SettingDefault {
+    SettingDefault(bool value) : shared(value) {}
+    SettingDefault(int value) : shared(value) {}
+    SettingDefault(float value) : shared(value) {}
+    SettingDefault(PlayerInts values) : shared(0), byPlayer(values) {}
+
+    SettingValue shared;
+    std::optional<PlayerInts> byPlayer;
+};
+
+struct SettingKey {
+    const char* section;  // PLAYER_SECTION: every player's section
+    std::string key;
+    SettingDefault fallback;
+    ValueRange range;
+};
 
 struct BindingKey {
     const char* action;  // the key's name after "GP_" or "KB_"
     Controller::Control control;
+    int gamepadDefault;
+    PlayerInts keyboardDefaults;
 };
 
 // In the order the settings file lists them.
 const std::vector<BindingKey> BINDING_KEYS = {
-    {"Left", Controller::MOVE_LEFT}, {"Right", Controller::MOVE_RIGHT}, {"Down", Controller::CROUCH},
-    {"Up", Controller::MOVE_UP},     {"Jump", Controller::JUMP},        {"Attack", Controller::ATTACK},
+    {"Left", Controller::MOVE_LEFT, GAMEPAD_BUTTON_LEFT_FACE_LEFT, {KEY_A, KEY_LEFT, KEY_J, KEY_KP_4}},
+    {"Right", Controller::MOVE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, {KEY_D, KEY_RIGHT, KEY_L, KEY_KP_6}},
+    {"Down", Controller::CROUCH, GAMEPAD_BUTTON_LEFT_FACE_DOWN, {KEY_S, KEY_DOWN, KEY_K, KEY_KP_2}},
+    {"Up", Controller::MOVE_UP, GAMEPAD_BUTTON_UNKNOWN, {KEY_NULL, KEY_NULL, KEY_NULL, KEY_NULL}},
+    {"Jump", Controller::JUMP, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, {KEY_SPACE, KEY_RIGHT_ALT, KEY_O, KEY_KP_7}},
+    {"Attack", Controller::ATTACK, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, {KEY_E, KEY_RIGHT_CONTROL, KEY_P, KEY_KP_9}},
 };
-
-// Every player's gamepad defaults, then each player's keyboard defaults, in
-// the order of BINDING_KEYS.
-const int GAMEPAD_DEFAULTS[] = {GAMEPAD_BUTTON_LEFT_FACE_LEFT, GAMEPAD_BUTTON_LEFT_FACE_RIGHT,
-                                GAMEPAD_BUTTON_LEFT_FACE_DOWN, GAMEPAD_BUTTON_UNKNOWN,
-                                GAMEPAD_BUTTON_RIGHT_FACE_DOWN, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT};
-const int KEYBOARD_DEFAULTS[PLAYER_COUNT][6] = {
-    {KEY_A, KEY_D, KEY_S, KEY_NULL, KEY_SPACE, KEY_E},
-    {KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_NULL, KEY_RIGHT_ALT, KEY_RIGHT_CONTROL},
-    {KEY_J, KEY_L, KEY_K, KEY_NULL, KEY_O, KEY_P},
-    {KEY_KP_4, KEY_KP_6, KEY_KP_2, KEY_NULL, KEY_KP_7, KEY_KP_9},
-};
-
-// Codes from a hand-edited file outside these ranges bind nothing.
-constexpr int LAST_KEY_CODE = KEY_KB_MENU;
-constexpr int LAST_GAMEPAD_CODE = AXIS_RIGHT_TRIGGER;
-
-std::string controller_section(int player) {
-    return "Controller_" + std::to_string(player);
-}
 
 std::string gamepad_key(const BindingKey& binding) {
     return std::string("GP_") + binding.action;
@@ -67,68 +86,133 @@ std::string keyboard_key(const BindingKey& binding) {
     return std::string("KB_") + binding.action;
 }
 
-void store_controller_defaults(SettingsStore& store, int player) {
-    SettingsSection& section = store[controller_section(player)];
-    section["ControllerType"] = static_cast<int>(Controller::KEYBOARD);
-    for (std::size_t i = 0; i < BINDING_KEYS.size(); ++i) {
-        section[gamepad_key(BINDING_KEYS[i])] = GAMEPAD_DEFAULTS[i];
+// Every setting in the order the settings file lists it: a new setting is one
+// line here, or one binding above.
+const std::vector<SettingKey> SETTING_KEYS = [] {
+    std::vector<SettingKey> keys = {
+        {"Game", "AdvancedAI", DEFAULT_ADVANCED_AI, ANY_VALUE},
+        {"Graphics", "OldFashioned", DEFAULT_OLD_STYLE, ANY_VALUE},
+        {"Graphics", "ScreenWidth", DEFAULT_SCREEN_WIDTH, {1, MAX_WINDOW_SIDE}},
+        {"Graphics", "ScreenHeight", DEFAULT_SCREEN_HEIGHT, {1, MAX_WINDOW_SIDE}},
+        {"Graphics", "DisplayMode", DEFAULT_DISPLAY_MODE, {WINDOWED, FULLSCREEN}},
+        {"Graphics", "FPSLimit", DEFAULT_FPS_LIMIT, {1, INT_MAX}},
+        {"Audio", "Volume", DEFAULT_MUSIC_VOLUME, {0, 1}},
+        {PLAYER_SECTION, "ControllerType", static_cast<int>(Controller::KEYBOARD),
+         {Controller::CONTROLLER_1, Controller::KEYBOARD}},
+    };
+    for (const BindingKey& binding : BINDING_KEYS) {
+        keys.push_back({PLAYER_SECTION, gamepad_key(binding), binding.gamepadDefault, GAMEPAD_CODES});
+    }
+    for (const BindingKey& binding : BINDING_KEYS) {
+        keys.push_back({PLAYER_SECTION, keyboard_key(binding), binding.keyboardDefaults, KEY_CODES});
+    }
+    return keys;
+}();
+
+bool is_player_key(const SettingKey& setting) {
+    return std::string(setting.section) == PLAYER_SECTION;
+}
+
+std::string type_name(const SettingKey& setting) {
+    const SettingValue& value = setting.fallback.shared;
+    if (std::holds_alternative<bool>(value)) {
+        return "bool";
+    }
+    return std::holds_alternative<int>(value) ? "int" : "float";
+}
+
+}  // namespace
+
+SettingsStore ini;
+
+std::unordered_map<std::string, std::string> types = [] {
+    std::unordered_map<std::string, std::string> keyTypes;
+    for (const SettingKey& setting : SETTING_KEYS) {
+        keyTypes[setting.key] = type_name(setting);
+    }
+    return keyTypes;
+}();
+
+int* WINDOW_WIDTH = &std::get<int>(ini["Graphics"]["ScreenWidth"]);
+int* WINDOW_HEIGHT = &std::get<int>(ini["Graphics"]["ScreenHeight"]);
+
+namespace {
+
+// Whether the settings file may be written: not when it stood there but could
+// not be read, so that it is left as the player made it.
+bool settingsFileWritable = true;
+
+std::string controller_section(int player) {
+    return PLAYER_SECTION + std::to_string(player);
+}
+
+// The player a section belongs to, or nothing for the other sections.
+std::optional<int> player_of_section(const std::string& section) {
+    for (int player = 0; player < PLAYER_COUNT; ++player) {
+        if (section == controller_section(player)) {
+            return player;
+        }
+    }
+    return std::nullopt;
+}
+
+// A player index outside 0 to 3 has no keyboard defaults.
+std::optional<SettingValue> default_for(const SettingKey& setting, int player) {
+    if (!setting.fallback.byPlayer) {
+        return setting.fallback.shared;
     }
     if (player < 0 || player >= PLAYER_COUNT) {
-        return;
+        return std::nullopt;
     }
-    for (std::size_t i = 0; i < BINDING_KEYS.size(); ++i) {
-        section[keyboard_key(BINDING_KEYS[i])] = KEYBOARD_DEFAULTS[player][i];
+    return SettingValue((*setting.fallback.byPlayer)[player]);
+}
+
+void store_controller_defaults(SettingsStore& store, int player) {
+    SettingsSection& section = store[controller_section(player)];
+    for (const SettingKey& setting : SETTING_KEYS) {
+        const std::optional<SettingValue> value = default_for(setting, player);
+        if (is_player_key(setting) && value) {
+            section[setting.key] = *value;
+        }
     }
 }
 
 void store_defaults(SettingsStore& store) {
-    store["Game"]["AdvancedAI"] = DEFAULT_ADVANCED_AI;
-    SettingsSection& graphics = store["Graphics"];
-    graphics["OldFashioned"] = DEFAULT_OLD_STYLE;
-    graphics["ScreenWidth"] = DEFAULT_SCREEN_WIDTH;
-    graphics["ScreenHeight"] = DEFAULT_SCREEN_HEIGHT;
-    graphics["DisplayMode"] = DEFAULT_DISPLAY_MODE;
-    graphics["FPSLimit"] = DEFAULT_FPS_LIMIT;
-    store["Audio"]["Volume"] = DEFAULT_MUSIC_VOLUME;
+    for (const SettingKey& setting : SETTING_KEYS) {
+        if (!is_player_key(setting)) {
+            store[setting.section][setting.key] = setting.fallback.shared;
+        }
+    }
     for (int player = 0; player < PLAYER_COUNT; ++player) {
         store_controller_defaults(store, player);
     }
 }
 
-const SettingsStore& default_store() {
-    static const SettingsStore defaults = [] {
-        SettingsStore store;
-        store_defaults(store);
-        return store;
-    }();
-    return defaults;
-}
-
-std::optional<SettingValue> default_value(const std::string& section, const std::string& key) {
-    const auto foundSection = default_store().find(section);
-    if (foundSection == default_store().end()) {
-        return std::nullopt;
+// The table's entry for a key under a section it belongs to, with that
+// section's player (0 for the other sections).
+const SettingKey* find_setting(const std::string& section, const std::string& key, int& player) {
+    const std::optional<int> sectionPlayer = player_of_section(section);
+    player = sectionPlayer.value_or(0);
+    for (const SettingKey& setting : SETTING_KEYS) {
+        const bool sectionMatches = is_player_key(setting) ? sectionPlayer.has_value() : section == setting.section;
+        if (sectionMatches && setting.key == key) {
+            return &setting;
+        }
     }
-    const auto found = foundSection->second.find(key);
-    if (found == foundSection->second.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return nullptr;
 }
 
 // The rest of the game reads bool and float keys with their type, so a file
 // that lacks one still gives it its default.
 void store_non_int_defaults() {
-    for (const auto& [sectionName, section] : default_store()) {
-        for (const auto& [key, value] : section) {
-            if (!std::holds_alternative<int>(value)) {
-                ini[sectionName][key] = value;
-            }
+    for (const SettingKey& setting : SETTING_KEYS) {
+        if (!is_player_key(setting) && !std::holds_alternative<int>(setting.fallback.shared)) {
+            ini[setting.section][setting.key] = setting.fallback.shared;
         }
     }
 }
 
-// A window of no size would leave nothing to draw in.
+// A file that sets no window size gives both sides their defaults.
 void repair_window_size() {
     if (*WINDOW_WIDTH <= 0 || *WINDOW_HEIGHT <= 0) {
         *WINDOW_WIDTH = DEFAULT_SCREEN_WIDTH;
@@ -149,14 +233,51 @@ std::optional<SettingValue> typed_value(const std::string& type, const std::stri
     return number ? std::optional<SettingValue>(*number) : std::nullopt;
 }
 
+bool within(const SettingValue& value, const ValueRange& range) {
+    if (std::holds_alternative<bool>(value)) {
+        return true;
+    }
+    const double number = std::holds_alternative<int>(value) ? std::get<int>(value) : std::get<float>(value);
+    return std::isfinite(number) && number >= range.lowest && number <= range.highest;
+}
+
+// As the settings file writes it.
+std::string value_text(const SettingValue& value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    if (std::holds_alternative<bool>(value)) {
+        text << (std::get<bool>(value) ? "1" : "0");
+    } else if (std::holds_alternative<int>(value)) {
+        text << std::get<int>(value);
+    } else {
+        text << std::get<float>(value);
+    }
+    return text.str();
+}
+
+void report_replaced(const std::string& section, const KeyValue& line, const SettingValue& used) {
+    constexpr std::size_t SHOWN_LENGTH = 40;
+    const std::string found =
+        line.value.size() > SHOWN_LENGTH ? line.value.substr(0, SHOWN_LENGTH) + "..." : line.value;
+    std::cout << SETTINGS_FILE << ": [" << section << "] " << line.key << "=" << found
+              << " is not a value it can hold; using " << value_text(used) << '\n'
+              << std::flush;
+}
+
+// A value that is no number of the key's type, or out of the key's range,
+// takes the key's default; under a section the game does not read, the
+// value is stored as it reads.
 void read_setting_line(const std::string& section, const KeyValue& line) {
     const auto type = types.find(line.key);
     if (type == types.end()) {
         return;
     }
     std::optional<SettingValue> value = typed_value(type->second, line.value);
-    if (!value) {
-        value = default_value(section, line.key);
+    int player = 0;
+    const SettingKey* setting = find_setting(section, line.key, player);
+    if (setting != nullptr && (!value || !within(*value, setting->range))) {
+        value = default_for(*setting, player);
+        report_replaced(section, line, *value);
     }
     if (value) {
         ini[section][line.key] = *value;
@@ -164,41 +285,25 @@ void read_setting_line(const std::string& section, const KeyValue& line) {
 }
 
 void write_setting(std::ofstream& file, const std::string& section, const std::string& key) {
-    const SettingValue& value = ini[section][key];
-    const std::string& type = types.at(key);
-    file << key << '=';
-    if (type == "bool") {
-        file << (std::get<bool>(value) ? "1" : "0");
-    } else if (type == "int") {
-        file << std::get<int>(value);
-    } else {
-        file << std::get<float>(value);
-    }
-    file << '\n';
+    file << key << '=' << value_text(ini[section][key]) << '\n';
 }
 
 void write_settings(std::ofstream& file) {
-    file.imbue(std::locale::classic());
     file << "; Probando probando...\n";
-    file << "[Game]\n";
-    write_setting(file, "Game", "AdvancedAI");
-    file << "[Graphics]\n";
-    for (const char* key : {"OldFashioned", "ScreenWidth", "ScreenHeight", "DisplayMode", "FPSLimit"}) {
-        write_setting(file, "Graphics", key);
+    std::string section;
+    for (const SettingKey& setting : SETTING_KEYS) {
+        if (is_player_key(setting)) {
+            break;
+        }
+        if (section != setting.section) {
+            section = setting.section;
+            file << '[' << section << "]\n";
+        }
+        write_setting(file, section, setting.key);
     }
-    file << "[Audio]\n";
-    write_setting(file, "Audio", "Volume");
     for (int player = 0; player < PLAYER_COUNT; ++player) {
         controller_save_config(player, file);
     }
-}
-
-int key_or_unbound(int code) {
-    return code >= KEY_NULL && code <= LAST_KEY_CODE ? code : KEY_NULL;
-}
-
-int gamepad_code_or_unbound(int code) {
-    return code >= GAMEPAD_BUTTON_UNKNOWN && code <= LAST_GAMEPAD_CODE ? code : GAMEPAD_BUTTON_UNKNOWN;
 }
 
 }  // namespace
@@ -211,19 +316,23 @@ void controller_default_config(int player) {
     store_controller_defaults(ini, player);
 }
 
+void set_settings_file_writable(bool writable) {
+    settingsFileWritable = writable;
+}
+
 void save_config() {
-    replace_file(SETTINGS_FILE, write_settings);
+    if (settingsFileWritable && !replace_file(SETTINGS_FILE, write_settings)) {
+        report_unsaved(SETTINGS_FILE);
+    }
 }
 
 void controller_save_config(int player, std::ofstream& file) {
     const std::string section = controller_section(player);
     file << '[' << section << "]\n";
-    write_setting(file, section, "ControllerType");
-    for (const BindingKey& binding : BINDING_KEYS) {
-        write_setting(file, section, gamepad_key(binding));
-    }
-    for (const BindingKey& binding : BINDING_KEYS) {
-        write_setting(file, section, keyboard_key(binding));
+    for (const SettingKey& setting : SETTING_KEYS) {
+        if (is_player_key(setting)) {
+            write_setting(file, section, setting.key);
+        }
     }
 }
 
@@ -246,9 +355,8 @@ void controller_init_config(Controller& controller, int player, std::ifstream& /
     SettingsSection& section = ini[controller_section(player)];
     controller.type = static_cast<Controller::Type>(std::get<int>(section["ControllerType"]));
     for (const BindingKey& binding : BINDING_KEYS) {
-        controller.keyboardBinds[binding.control] = key_or_unbound(std::get<int>(section[keyboard_key(binding)]));
-        controller.gamepadBinds[binding.control] =
-            gamepad_code_or_unbound(std::get<int>(section[gamepad_key(binding)]));
+        controller.keyboardBinds[binding.control] = std::get<int>(section[keyboard_key(binding)]);
+        controller.gamepadBinds[binding.control] = std::get<int>(section[gamepad_key(binding)]);
     }
 }
 

@@ -21,6 +21,9 @@ extern std::unordered_map<std::string, SettingsSection> ini;
 // Key to "bool", "int" or "float", whatever the section.
 extern std::unordered_map<std::string, std::string> types;
 
+// The settings file, in the working directory.
+inline constexpr const char* SETTINGS_FILE = "settings.ini";
+
 // The configured window size, bound to "Graphics" ScreenWidth and ScreenHeight.
 extern int* WINDOW_WIDTH;
 extern int* WINDOW_HEIGHT;
@@ -38,12 +41,18 @@ void default_config();
 // Stores one player's default device and bindings in "Controller_<player>".
 void controller_default_config(int player);
 
-// Writes the whole settings file from the store.
+// Writes the whole settings file from the store; a file that cannot be
+// written is named in a line on standard output.
 void save_config();
+// False keeps save_config from writing: for a settings file that stood there
+// but could not be read, which is left as it is.
+void set_settings_file_writable(bool writable);
 // Writes one player's section into the open settings file.
 void controller_save_config(int player, std::ofstream& file);
 
-// Reads the settings text into the store, line by line.
+// Reads the settings text into the store, line by line. A value that is no
+// number of its key's type, or that the key cannot hold, takes the key's
+// default, with a line on standard output naming both.
 void load_config(std::istream& file);
 // Fills a binding from the player's section of the store; `file` is not read.
 void controller_init_config(Controller& controller, int player, std::ifstream& file);

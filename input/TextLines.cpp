@@ -20,12 +20,6 @@ std::size_t skip_blanks(const std::string& text, std::size_t from) {
 
 }  // namespace
 
-BufferedInputFile::BufferedInputFile(const char* path) : buffer(1 << 20) {
-    // The buffer must be in place before the file opens.
-    stream.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    stream.open(path);
-}
-
 std::string without_carriage_return(const std::string& line) {
     if (!line.empty() && line.back() == '\r') {
         return line.substr(0, line.size() - 1);

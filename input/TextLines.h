@@ -3,18 +3,8 @@
 #ifndef KALVORA_INPUT_TEXTLINES_H
 #define KALVORA_INPUT_TEXTLINES_H
 
-#include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
-
-// A text file opened for reading through a buffer of 1 MiB.
-struct BufferedInputFile {
-    explicit BufferedInputFile(const char* path);
-
-    std::vector<char> buffer;
-    std::ifstream stream;
-};
 
 struct KeyValue {
     std::string key;

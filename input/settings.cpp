@@ -1,10 +1,14 @@
 #include "settings.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <variant>
 
 #include "Controllers.h"
-#include "TextLines.h"
+#include "FileNotices.h"
+#include "SafeFileWrite.h"
+#include "SmallFileRead.h"
 #include "raylib.h"
 
 namespace {
@@ -20,6 +24,30 @@ void create_files() {
     save_config();
     init_sav();
     save_sav();
+}
+
+// A settings file that stood there but could not be read: the defaults, and
+// the file left as it is for the player to mend.
+void use_defaults_for_unreadable(const SmallFile& settings) {
+    report_unreadable(SETTINGS_FILE, settings.problem);
+    default_config();
+    set_settings_file_writable(false);
+    init_sav();
+}
+
+void read_settings_and_records() {
+    remove_stale_temporaries(SETTINGS_FILE);
+    const SmallFile settings = read_small_file(SETTINGS_FILE);
+    set_settings_file_writable(true);
+    if (settings.status == SmallFile::MISSING) {
+        create_files();
+    } else if (settings.status == SmallFile::UNREADABLE) {
+        use_defaults_for_unreadable(settings);
+    } else {
+        init_sav();
+        std::istringstream text(settings.text);
+        load_config(text);
+    }
 }
 
 void set_window_icon() {
@@ -38,13 +66,7 @@ int option_index(const Options& options, const Value& value, int current) {
 }  // namespace
 
 void init_config() {
-    BufferedInputFile settings("settings.ini");
-    if (!settings.stream.is_open()) {
-        create_files();
-    } else {
-        init_sav();
-        load_config(settings.stream);
-    }
+    read_settings_and_records();
 
     InitWindow(START_WIDTH, START_HEIGHT, "(THE) KALVORA(S)");
     set_window_icon();
@@ -59,8 +81,9 @@ void init_config() {
     FPS_LIMIT_OPTION = option_index(FPS_LIMIT_OPTIONS, fpsLimit, FPS_LIMIT_OPTION);
 
     init_input_textures();
+    std::ifstream unread;  // the bindings come from the store, read above
     for (int player = 0; player < static_cast<int>(controllers.size()); ++player) {
-        controller_init_config(*controllers[player], player, settings.stream);
+        controller_init_config(*controllers[player], player, unread);
     }
 
     InitAudioDevice();

@@ -43,7 +43,12 @@ Vector2 picture_size(const char* file);
 
 // The level area and image scale of `level` (its units up to bgScale):
 // levels up to 1 take the scale from the first mountain picture, higher
-// levels from the arena picture.
+// levels from the arena picture, or from the shipped picture's size when the
+// file failed to load.
 LevelUnits level_area(int level);
+
+// The on-screen size of the large grass block as measured from its sprite,
+// or as the shipped picture gives it at `bgScale` when the file failed to load.
+Vector2 block_size(Vector2 measured, Vector2 bgScale);
 
 #endif  // KALVORA_LEVEL_LEVELUNITS_H

@@ -61,7 +61,7 @@ void PrefabCatalogue::buildBlocks() {
     const std::string dir = "Assets/Sprites/Blocks/";
     grassBlock = &block("Grass Block", {"Block"}, "Grass_block_large.png");
     // Every size in block units is measured from here on.
-    units.blockSize = grassBlock->getComponent<Sprite>().GetViewDimensions();
+    units.blockSize = block_size(grassBlock->getComponent<Sprite>().GetViewDimensions(), units.bgScale);
     units.charColliderWidth = units.blockSize.x - 5;
     const float bw = units.blockSize.x;
     units.floorWidths = {9 * bw, 6 * bw, 4 * bw, 3 * bw, 7 * bw};

@@ -42,14 +42,14 @@ std::optional<audio::Pcm> LoadWave(const char *fileName) {
     int reportedBits = 0;
     if (extension == ".wav") {
         pcm = audio::DecodeWav(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}));
-        if (!pcm) TraceLog(LOG_WARNING, "WAVE: Failed to load WAV data");
+        if (!pcm) TraceLog(LOG_WARNING, "WAVE: [%s] Failed to load WAV data", fileName);
         reportedBits = kWavReportedBits;
     } else if (extension == ".mp3") {
         pcm = audio::DecodeMp3File(fileName);
-        if (!pcm) TraceLog(LOG_WARNING, "WAVE: Failed to load MP3 data");
+        if (!pcm) TraceLog(LOG_WARNING, "WAVE: [%s] Failed to load MP3 data", fileName);
         reportedBits = kMp3ReportedBits;
     } else {
-        TraceLog(LOG_WARNING, "WAVE: Data format not supported");
+        TraceLog(LOG_WARNING, "WAVE: [%s] Data format not supported", fileName);
     }
     if (pcm) {
         TraceLog(LOG_INFO, "WAVE: Data loaded successfully (%i Hz, %i bit, %i channels)", pcm->sampleRate,

@@ -2,6 +2,8 @@
 
 #include <mpg123.h>
 
+#include "raylib.h"
+
 namespace audio {
 namespace {
 
@@ -15,6 +17,14 @@ bool LockFloatFormat(mpg123_handle *handle, long *rate, int *channels) {
            mpg123_format(handle, *rate, *channels, MPG123_ENC_FLOAT_32) == MPG123_OK;
 }
 
+// Fewer frames decode than the file's header declares (or its size and bit
+// rate promise, without one): the file is damaged or cut short. The margin
+// allows for the estimate.
+bool FallsShort(off_t decoded, off_t declared) {
+    constexpr double kEstimateMargin = 0.95;
+    return declared > 0 && static_cast<double>(decoded) < kEstimateMargin * static_cast<double>(declared);
+}
+
 }  // namespace
 
 std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(const std::string &path) {
@@ -24,10 +34,15 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(const std::string &path) {
     std::unique_ptr<Mp3Decoder> decoder(new Mp3Decoder(handle, path));
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_FLOAT | MPG123_GAPLESS, 0.0);
     if (!decoder->Reopen()) return nullptr;
+    const off_t declared = mpg123_length(handle);
     // Scanning the whole file gives the exact length, also without a header frame.
     if (mpg123_scan(handle) != MPG123_OK) return nullptr;
     const off_t length = mpg123_length(handle);
     if (length <= 0 || !decoder->Reopen()) return nullptr;
+    if (FallsShort(length, declared)) {
+        TraceLog(LOG_WARNING, "MP3: [%s] Damaged or cut short: %ld of %ld frames decode", path.c_str(),
+                 static_cast<long>(length), static_cast<long>(declared));
+    }
     decoder->totalFrames_ = static_cast<size_t>(length);
     return decoder;
 }

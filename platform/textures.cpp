@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core.h"
+#include "png_chunks.h"
 #include "render.h"
 
 namespace plat {
@@ -130,6 +131,10 @@ Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
     int width = 0;
     int height = 0;
     int channels = 0;
+    if (!PngChunksFit(bytes.data(), bytes.size())) {
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Damaged or cut short, not decoded", fileName);
+        return Image{};
+    }
     const bool readable = !bytes.empty() && bytes.size() <= static_cast<size_t>(INT_MAX);
     const int size = static_cast<int>(bytes.size());
     if (readable && stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) != 0 &&
@@ -141,7 +146,7 @@ Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
     unsigned char *pixels = readable ? stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 0)
                                      : nullptr;
     if (pixels == nullptr) {
-        TraceLog(LOG_WARNING, "IMAGE: Failed to load image data");
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image data", fileName);
         return Image{};
     }
     return Image{pixels, width, height, 1, FormatForChannels(channels)};
@@ -207,7 +212,7 @@ Image LoadImage(const char *fileName) {
     std::vector<unsigned char> bytes;
     if (!plat::ReadWholeFile(fileName, bytes)) return Image{};
     if (!plat::HasExtension(fileName, ".png")) {
-        TraceLog(LOG_WARNING, "IMAGE: Data format not supported");
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Data format not supported", fileName);
         return Image{};
     }
     return plat::DecodePng(bytes, fileName);

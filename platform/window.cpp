@@ -1,12 +1,14 @@
 // The window, the frame and its clock.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
 #include <utility>
 
+#include "close_signals.h"
 #include "core.h"
 #include "render.h"
 #include "render_choice.h"
@@ -56,17 +58,24 @@ void WaitSeconds(double seconds) {
     }
 }
 
-// The real display first; without one (no DISPLAY, as on CI), offscreen.
+// The display, or the driver SDL_VIDEODRIVER names (offscreen, for tests and
+// CI). Without either the program says so: running unseen helps no one.
 bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
     bool started = SDL_InitSubSystem(subsystems) == 0;
-    if (!started && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        TraceLog(LOG_WARNING, "DISPLAY: No display available (%s), drawing offscreen", SDL_GetError());
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        started = SDL_InitSubSystem(subsystems) == 0;
+    // SDL falls back to drawing offscreen by itself when no display answers.
+    const bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (started && !asked && IsHeadlessVideoDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(subsystems);
+        SDL_SetError("no DISPLAY or WAYLAND_DISPLAY answers");
+        started = false;
+    }
+    if (!started) {
+        std::fprintf(stderr, "No display to open a window on (%s); SDL_VIDEODRIVER=offscreen draws without one\n",
+                     SDL_GetError());
     }
     // Headless, the software frame is copied to the window's own surface:
     // setting up a GPU for it costs over a second on the offscreen driver.
@@ -171,6 +180,7 @@ void InitWindow(int width, int height, const char *title) {
     }
     state.ready = true;
     state.vsync = (state.flags & FLAG_VSYNC_HINT) != 0;
+    plat::CatchCloseSignals();
     plat::LogDisplay();
     frameClock.previous = plat::Now();
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
@@ -189,7 +199,7 @@ bool WindowShouldClose(void) {
         SDL_Delay(10);
         SDL_PumpEvents();
     }
-    const bool requested = state.closeRequested;
+    const bool requested = state.closeRequested || plat::TakeCloseSignal();
     state.closeRequested = false;
     return requested;
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "DiskFaults.h"
 #include "InputTestSupport.h"
 #include "settings.h"
 
@@ -146,6 +148,93 @@ TEST_F(RecordsFile, MissingFileLeavesRecordsAndCreatesNothing) {
 
     EXPECT_EQ(current_lists(), lists_with({}));
     EXPECT_FALSE(file_exists("kalvora.sav"));
+}
+
+}  // namespace
+
+namespace {
+
+// A whole records file with a key misspelt in its second section.
+std::string misspelt_records() {
+    std::string text = records_text(lists_with({{0, 0, 100}, {0, 1, 300}, {3, 2, 50}}));
+    const std::size_t second = text.find("[Mountain 2]");
+    return text.replace(text.find("P1_TOTAL_PTS", second), 12, "P1_TOTAL_PTZ");
+}
+
+std::string copy_line(const std::string& copy) {
+    return "kalvora.sav was damaged: what it held is kept in " + copy + ", and kalvora.sav is written anew\n";
+}
+
+std::string init_sav_printing() {
+    ::testing::internal::CaptureStdout();
+    init_sav();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+TEST_F(RecordsFile, ADamagedFileIsCopiedAsideBeforeItIsRewritten) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string copy;  // empty: the file reads clean and stays as it is
+        Lists read;
+    };
+    const std::string clean = records_text(lists_with({{1, 3, 45}}));
+    const Case cases[] = {
+        {"a misspelt key", misspelt_records(), "kalvora.sav.damaged", lists_with({{0, 0, 100}})},
+        {"bytes of another file", std::string("\x89PNG\r\n\x1a\n\0\0=\xff\n", 13), "kalvora.sav.damaged-2",
+         lists_with({})},
+        {"a clean file", clean, "", lists_with({{1, 3, 45}})},
+        {"the misspelt key again", misspelt_records(), "kalvora.sav.damaged-3", lists_with({{0, 0, 100}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill_records(7);
+        write_file("kalvora.sav", c.before);
+        const std::string printed = init_sav_printing();
+
+        EXPECT_EQ(current_lists(), c.read);
+        EXPECT_EQ(printed, c.copy.empty() ? "" : copy_line(c.copy));
+        EXPECT_EQ(read_file("kalvora.sav"), c.copy.empty() ? c.before : records_text(c.read));
+        if (!c.copy.empty()) {
+            EXPECT_EQ(read_file(c.copy), c.before);
+        }
+    }
+    EXPECT_EQ(read_file("kalvora.sav.damaged"), misspelt_records()) << "an earlier copy is never overwritten";
+    EXPECT_FALSE(file_exists("kalvora.sav.old"));
+}
+
+TEST_F(RecordsFile, ADamagedFileThatCannotBeCopiedIsLeftAsItIs) {
+    write_file("kalvora.sav", misspelt_records());
+    std::string printed;
+    {
+        const FailingDisk disk(DiskFault::FILE_SYNC);
+        printed = init_sav_printing();
+    }
+    EXPECT_EQ(printed,
+              "kalvora.sav cannot be read (damaged, and no copy of it could be made): it is left as it is, and the "
+              "changes of this run will not be kept\n");
+    ::testing::internal::CaptureStdout();
+    save_sav();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(read_file("kalvora.sav"), misspelt_records());
+    EXPECT_EQ(folder_files(), std::vector<std::string>{"kalvora.sav"});
+    std::filesystem::remove("kalvora.sav");
+    init_sav();  // no file: the next test may save again
+}
+
+TEST_F(RecordsFile, ARecordsFileThatCannotBeSavedIsNamed) {
+    write_file("kalvora.sav", records_text(lists_with({})));
+    std::filesystem::permissions("kalvora.sav", std::filesystem::perms::owner_read);
+    EXPECT_EQ(init_sav_printing(), "");
+
+    P1_TOTAL_PTS[2] = 900;
+    ::testing::internal::CaptureStdout();
+    save_sav();
+    backup_sav();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "kalvora.sav could not be saved: the changes of this run will not be kept\n");
+    EXPECT_EQ(read_file("kalvora.sav"), records_text(lists_with({})));
+    EXPECT_TRUE(file_exists("kalvora.sav.old")) << "the backup is a file of its own";
 }
 
 }  // namespace

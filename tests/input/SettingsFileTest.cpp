@@ -78,7 +78,7 @@ const std::vector<LineCase> LINE_CASES = {
     {"blanks after = are skipped", "[Game]\nAdvancedAI=   1\n", "Game", "AdvancedAI", true},
     {"leading blanks are skipped", "[Game]\n   AdvancedAI=1\n", "Game", "AdvancedAI", true},
     {"int with trailing text", "[Graphics]\nFPSLimit=30 fps\n", "Graphics", "FPSLimit", 30},
-    {"negative int", "[Graphics]\nDisplayMode=-3\n", "Graphics", "DisplayMode", -3},
+    {"negative int under a section the game does not read", "[Other]\nFPSLimit=-3\n", "Other", "FPSLimit", -3},
     {"int with a plus sign", "[Graphics]\nFPSLimit=+15\n", "Graphics", "FPSLimit", 15},
     {"float", "[Audio]\nVolume=0.5\n", "Audio", "Volume", 0.5f},
     {"float with trailing text", "[Audio]\nVolume=1e-2x\n", "Audio", "Volume", 0.01f},
@@ -103,10 +103,13 @@ const std::vector<LineCase> LINE_CASES = {
     {"non-number under an unknown section is ignored", "[Other]\nFPSLimit=x\n", "Other", "FPSLimit", 0},
     {"int too large takes default", "[Graphics]\nFPSLimit=99999999999\n", "Graphics", "FPSLimit", 60},
     {"zero width falls back", "[Graphics]\nScreenWidth=0\nScreenHeight=700\n", "Graphics", "ScreenWidth", 900},
-    {"zero width falls back in height too", "[Graphics]\nScreenWidth=0\nScreenHeight=700\n", "Graphics",
-     "ScreenHeight", 600},
-    {"negative height falls back", "[Graphics]\nScreenWidth=1000\nScreenHeight=-1\n", "Graphics", "ScreenWidth",
-     900},
+    {"zero width keeps the height read", "[Graphics]\nScreenWidth=0\nScreenHeight=700\n", "Graphics",
+     "ScreenHeight", 700},
+    {"missing width falls back in height too", "[Graphics]\nScreenHeight=700\n", "Graphics", "ScreenHeight", 600},
+    {"negative height falls back", "[Graphics]\nScreenWidth=1000\nScreenHeight=-1\n", "Graphics", "ScreenHeight",
+     600},
+    {"negative height keeps the width read", "[Graphics]\nScreenWidth=1000\nScreenHeight=-1\n", "Graphics",
+     "ScreenWidth", 1000},
     {"missing size falls back", "", "Graphics", "ScreenHeight", 600},
     {"odd size is kept", "[Graphics]\nScreenWidth=1000\nScreenHeight=700\n", "Graphics", "ScreenWidth", 1000},
 };
@@ -117,6 +120,93 @@ TEST_F(SettingsFile, LinesAreReadByTheirKeyType) {
         load_file(c.text);
         EXPECT_EQ(ini[c.section][c.key], c.expected) << c.name;
     }
+}
+
+struct RangeCase {
+    const char* section;
+    const char* line;
+    const char* used;  // the value the store takes, as the file writes it
+    bool replaced;     // false: the value read is kept, and nothing is printed
+};
+
+// Every kind of value a setting cannot hold, beside the nearest it can.
+const std::vector<RangeCase> RANGE_CASES = {
+    {"Graphics", "ScreenWidth=100000", "900", true},
+    {"Graphics", "ScreenHeight=2147483647", "600", true},
+    {"Graphics", "ScreenWidth=-900", "900", true},
+    {"Graphics", "ScreenWidth=8193", "900", true},
+    {"Graphics", "ScreenWidth=8192", "8192", false},
+    {"Graphics", "ScreenHeight=1", "1", false},
+    {"Audio", "Volume=nan", "0.15", true},
+    {"Audio", "Volume=-5", "0.15", true},
+    {"Audio", "Volume=inf", "0.15", true},
+    {"Audio", "Volume=1.01", "0.15", true},
+    {"Audio", "Volume=loud", "0.15", true},
+    {"Audio", "Volume=1", "1", false},
+    {"Audio", "Volume=0", "0", false},
+    {"Graphics", "FPSLimit=0", "60", true},
+    {"Graphics", "FPSLimit=-30", "60", true},
+    {"Graphics", "FPSLimit=1", "1", false},
+    {"Graphics", "FPSLimit=99999999999", "60", true},
+    {"Graphics", "DisplayMode=3", "0", true},
+    {"Graphics", "DisplayMode=-1", "0", true},
+    {"Graphics", "DisplayMode=2", "2", false},
+    {"Controller_1", "ControllerType=5", "4", true},
+    {"Controller_1", "ControllerType=-1", "4", true},
+    {"Controller_1", "ControllerType=3", "3", false},
+    {"Controller_1", "KB_Jump=349", "346", true},
+    {"Controller_2", "KB_Jump=-1", "79", true},
+    {"Controller_3", "GP_Up=24", "0", true},
+    {"Controller_3", "GP_Up=23", "23", false},
+};
+
+// The default file with the first line of `key` in `section` replaced.
+std::string defaults_with(const std::string& section, const std::string& key, const std::string& value) {
+    std::string text = DEFAULT_SETTINGS_TEXT;
+    const std::size_t start = text.find(key + "=", text.find("[" + section + "]\n"));
+    const std::size_t end = text.find('\n', start);
+    return text.replace(start, end - start, key + "=" + value);
+}
+
+TEST_F(SettingsFile, ValuesASettingCannotHoldTakeTheDefaultWithALineAndAreSavedSound) {
+    for (const RangeCase& c : RANGE_CASES) {
+        SCOPED_TRACE(c.line);
+        reset_settings();
+        default_config();
+        const std::string line = c.line;
+        const std::string key = line.substr(0, line.find('='));
+        const std::string before = std::string("[") + c.section + "]\n" + line + "\n";
+        ::testing::internal::CaptureStdout();
+        load_file(before);
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(read_file("settings.ini"), before) << "reading writes nothing";
+
+        const std::string expected = std::string("settings.ini: [") + c.section + "] " + line +
+                                     " is not a value it can hold; using " + c.used + "\n";
+        EXPECT_EQ(printed, c.replaced ? expected : "");
+        save_config();
+        EXPECT_EQ(read_file("settings.ini"), defaults_with(c.section, key, c.used));
+    }
+}
+
+TEST_F(SettingsFile, ALongValueIsShownCut) {
+    ::testing::internal::CaptureStdout();
+    load_file("[Audio]\nVolume=" + std::string(100, '9') + "\n");
+
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "settings.ini: [Audio] Volume=" + std::string(40, '9') + "... is not a value it can hold; using 0.15\n");
+}
+
+TEST_F(SettingsFile, ASaveThatFailsSaysTheChangesAreNotKept) {
+    write_file("settings.ini", "; mine\n");
+    std::filesystem::permissions("settings.ini", std::filesystem::perms::owner_read);
+    default_config();
+    ::testing::internal::CaptureStdout();
+    save_config();
+
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "settings.ini could not be saved: the changes of this run will not be kept\n");
+    EXPECT_EQ(read_file("settings.ini"), "; mine\n");
 }
 
 TEST_F(SettingsFile, UnknownKeysAreNotStored) {
@@ -133,7 +223,7 @@ TEST_F(SettingsFile, WindowSizeReferencesFollowTheFile) {
     EXPECT_EQ(*WINDOW_HEIGHT, 720);
 }
 
-TEST_F(SettingsFile, BindingsOutsideTheCodeRangesAreUnbound) {
+TEST_F(SettingsFile, BindingsOutsideTheCodeRangesTakeTheirDefaults) {
     struct Case {
         const char* line;
         Controller::Control control;
@@ -141,10 +231,10 @@ TEST_F(SettingsFile, BindingsOutsideTheCodeRangesAreUnbound) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {"KB_Left=348", Controller::MOVE_LEFT, true, 348},  {"KB_Left=349", Controller::MOVE_LEFT, true, 0},
-        {"KB_Jump=-32", Controller::JUMP, true, 0},         {"KB_Jump=100000", Controller::JUMP, true, 0},
-        {"GP_Jump=23", Controller::JUMP, false, 23},        {"GP_Jump=24", Controller::JUMP, false, 0},
-        {"GP_Attack=-1", Controller::ATTACK, false, 0},     {"GP_Attack=6", Controller::ATTACK, false, 6},
+        {"KB_Left=348", Controller::MOVE_LEFT, true, 348},  {"KB_Left=349", Controller::MOVE_LEFT, true, 65},
+        {"KB_Jump=-32", Controller::JUMP, true, 32},        {"KB_Jump=100000", Controller::JUMP, true, 32},
+        {"GP_Jump=23", Controller::JUMP, false, 23},        {"GP_Jump=24", Controller::JUMP, false, 7},
+        {"GP_Attack=-1", Controller::ATTACK, false, 6},     {"GP_Attack=0", Controller::ATTACK, false, 0},
     };
     for (const Case& c : cases) {
         reset_settings();

@@ -2,7 +2,12 @@
 // modes applied to the real (headless) window.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +15,7 @@
 
 #include "Controllers.h"
 #include "InputTestSupport.h"
+#include "SmallFileRead.h"
 #include "settings.h"
 #include "testing.h"
 
@@ -36,7 +42,14 @@ protected:
         FPS_LIMIT_OPTION = 0;
         tc::SetFixedFrameTime(1.0f / 60.0f);
     }
-    void TearDown() override { fill_records(0); }
+    // A file left unreadable keeps its store from saving: the next test
+    // starts with both writable again.
+    void TearDown() override {
+        std::filesystem::remove_all("kalvora.sav");
+        init_sav();
+        set_settings_file_writable(true);
+        fill_records(0);
+    }
 
     std::filesystem::path assets;
     TempFolder folder;
@@ -184,6 +197,152 @@ TEST_F(Startup, EveryResolutionOptionFitsTheWindowedMode) {
         EXPECT_FALSE(IsWindowFullscreen());
     }
     SetWindowSize(900, 600);
+}
+
+TEST_F(Startup, WindowSizesNoWindowCanHaveStartAtTheDefaultAndAreSavedSound) {
+    write_file("settings.ini", "[Graphics]\nScreenWidth=100000\nScreenHeight=100000\n");
+    ::testing::internal::CaptureStdout();
+    init_config();
+    update_window();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(printed.find("settings.ini: [Graphics] ScreenWidth=100000 is not a value it can hold; using 900\n"),
+              std::string::npos);
+    EXPECT_NE(printed.find("settings.ini: [Graphics] ScreenHeight=100000 is not a value it can hold; using 600\n"),
+              std::string::npos);
+    EXPECT_EQ(GetScreenWidth(), 900);
+    EXPECT_EQ(GetScreenHeight(), 600);
+    BeginDrawing();
+    ClearBackground(BLACK);
+    EndDrawing();
+    save_config();
+    EXPECT_NE(read_file("settings.ini").find("ScreenWidth=900\nScreenHeight=600\n"), std::string::npos);
+}
+
+// What stands where a file is expected, and the reason the line gives.
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* problem;
+};
+
+const std::vector<UnreadableCase> UNREADABLE_CASES = {
+    {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "not a regular file"},
+    {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+    {"a link to /dev/zero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+     "not a regular file"},
+    {"a link to /dev/urandom",
+     [](const std::string& path) { std::filesystem::create_symlink("/dev/urandom", path); }, "not a regular file"},
+    {"a file over 1 MB",
+     [](const std::string& path) { write_file(path, std::string(MAX_SMALL_FILE_BYTES + 1, ';')); },
+     "larger than 1 MB"},
+};
+
+// The kind of thing at `path` and, for a regular file, its bytes.
+std::string what_stands_at(const std::string& path) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path);
+    if (status.type() == std::filesystem::file_type::symlink) {
+        return "link to " + std::filesystem::read_symlink(path).string();
+    }
+    if (status.type() == std::filesystem::file_type::regular) {
+        return read_file(path);
+    }
+    return std::to_string(static_cast<int>(status.type()));
+}
+
+std::string unreadable_line(const std::string& file, const std::string& problem) {
+    return file + " cannot be read (" + problem +
+           "): it is left as it is, and the changes of this run will not be kept\n";
+}
+
+TEST_F(Startup, ASettingsFileThatCannotBeReadGivesTheDefaultsAndIsLeftAlone) {
+    for (const UnreadableCase& c : UNREADABLE_CASES) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("settings.ini");
+        std::filesystem::remove_all("kalvora.sav");
+        c.make("settings.ini");
+        const std::string before = what_stands_at("settings.ini");
+        reset_settings();
+        ::testing::internal::CaptureStdout();
+        init_config();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_NE(printed.find(unreadable_line("settings.ini", c.problem)), std::string::npos) << printed;
+        EXPECT_EQ(*WINDOW_WIDTH, 900);
+        EXPECT_EQ(std::get<float>(ini["Audio"]["Volume"]), 0.15f);
+        EXPECT_EQ(Controller_0.keyboardBinds[Controller::JUMP], KEY_SPACE);
+        save_config();
+        EXPECT_EQ(what_stands_at("settings.ini"), before);
+        EXPECT_FALSE(file_exists("kalvora.sav")) << "only a first start makes the records file";
+    }
+}
+
+TEST_F(Startup, ARecordsFileThatCannotBeReadKeepsTheRecordsAndIsLeftAlone) {
+    write_file("settings.ini", DEFAULT_SETTINGS_TEXT);
+    for (const UnreadableCase& c : UNREADABLE_CASES) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("kalvora.sav");
+        c.make("kalvora.sav");
+        const std::string before = what_stands_at("kalvora.sav");
+        fill_records(0);
+        ::testing::internal::CaptureStdout();
+        init_config();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_NE(printed.find(unreadable_line("kalvora.sav", c.problem)), std::string::npos) << printed;
+        EXPECT_EQ(P1_TOTAL_PTS[0], 0);
+        P1_TOTAL_PTS[0] = 500;
+        save_sav();
+        EXPECT_EQ(what_stands_at("kalvora.sav"), before);
+        EXPECT_EQ(read_file("settings.ini"), DEFAULT_SETTINGS_TEXT);
+    }
+}
+
+// The id of a process that has ended.
+pid_t ended_process() {
+    char program[] = "/bin/true";
+    char* argv[] = {program, nullptr};
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, program, nullptr, nullptr, argv, nullptr), 0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(Startup, TemporaryFilesOfEndedSavesAreRemoved) {
+    const std::string gone = std::to_string(ended_process());
+    const std::string running = std::to_string(getppid());
+    const std::vector<std::string> stale = {
+        "settings.ini.tmp-" + gone + "-123",
+        "kalvora.sav.tmp-" + gone + "-4294967295",
+        "kalvora.sav.old.tmp-" + gone + "-7",
+    };
+    const std::vector<std::string> kept = {
+        "settings.ini.tmp-" + running + "-123",  // a save under way in a running process
+        "settings.ini.tmp-" + gone,              // not a name the saves make
+        "settings.ini.tmp-" + gone + "-12x",
+        "settings.ini.tmp-x" + gone + "-12",
+        "notes.ini.tmp-" + gone + "-1",
+        "settings.ini.tmp-" + gone + "-5-folder",
+    };
+    for (const std::string& name : stale) {
+        write_file(name, "half a save");
+    }
+    for (const std::string& name : kept) {
+        write_file(name, "someone else's");
+    }
+    std::filesystem::create_directory("settings.ini.tmp-" + gone + "-99");
+    std::filesystem::create_symlink("kalvora.sav", "kalvora.sav.tmp-" + gone + "-98");
+    write_file("settings.ini", DEFAULT_SETTINGS_TEXT);
+    init_config();
+
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(file_exists(name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(file_exists(name)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("settings.ini.tmp-" + gone + "-99")) << "only regular files go";
+    EXPECT_TRUE(std::filesystem::is_symlink("kalvora.sav.tmp-" + gone + "-98")) << "only regular files go";
 }
 
 }  // namespace

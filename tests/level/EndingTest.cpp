@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -281,4 +282,66 @@ TEST_F(EndingTest, ResultsColumnsShowCountsBesideTheirFactorsAndReadTheSettingEa
     scoreP2 = -1;
     frame();
     EXPECT_EQ(scoreP2, -1);
+}
+
+namespace {
+
+// An Assets folder of links to the shipped files, but for one picture that
+// is missing, or cut to half its bytes.
+void assets_with_broken(const std::filesystem::path& shipped, const std::string& broken, bool cut) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path relative = fs::relative(entry.path(), shipped);
+        const fs::path mirror = fs::path("Assets") / relative;
+        if (entry.is_directory()) {
+            fs::create_directories(mirror);
+        } else if (relative.generic_string() != broken) {
+            fs::create_symlink(entry.path(), mirror);
+        } else if (cut) {
+            const std::string bytes = read_file(entry.path().string());
+            write_file(mirror.string(), bytes.substr(0, bytes.size() / 2));
+        }
+    }
+}
+
+}  // namespace
+
+// Pictures that fail to load have no size; the level still lays out in
+// proportion, and its exit scroll and black wait run their course.
+TEST_F(EndingTest, ALevelWithABrokenPictureEndsThroughThePauseMenu) {
+    const std::filesystem::path shipped = std::filesystem::read_symlink("Assets");
+    const struct {
+        const char* file;
+        bool cut;
+    } cases[] = {
+        {"Sprites/00_Mountain.png", false},
+        {"Sprites/00_Mountain.png", true},
+        {"Sprites/Blocks/Grass_block_large.png", false},
+        {"Sprites/Blocks/Grass_block_large.png", true},
+    };
+    StartLoop(1, 0, 0);
+    const float shippedBlockHeight = BlockHeight();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.cut ? " cut short" : " missing"));
+        loop.reset();
+        std::filesystem::remove_all("Assets");
+        assets_with_broken(shipped, c.file, c.cut);
+        PlayLoop& play = StartLoop(1, 0, 0);
+        FrameScript script(2000);
+        script.Tap(0, KEY_ESCAPE);
+        script.Tap(2, KEY_UP);  // wraps to "EXIT"
+        script.Tap(4, KEY_ENTER);
+        long resultsAt = -1;
+        script.Watch([&](long frame) {
+            if (play.resultsShown && resultsAt < 0) {
+                resultsAt = frame;
+                script.Tap(frame + 1, KEY_ENTER);
+            }
+        });
+        play.Run();
+
+        EXPECT_EQ(BlockHeight(), shippedBlockHeight) << "the shipped picture's size stands in";
+        EXPECT_GT(resultsAt, 0);
+        EXPECT_LT(script.frames(), 2000);
+    }
 }

@@ -2,6 +2,8 @@
 // handles with a warning, never a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -86,10 +88,11 @@ TEST_F(AssetsTest, BadFilesGiveEmptyHandlesAndAWarning) {
         std::string warning;
     } cases[] = {
         {dir_.File("missing.png"), "WARNING: FILEIO: [" + dir_.File("missing.png") + "] Failed to open file\n"},
-        {upper, "WARNING: IMAGE: Data format not supported\n"},  // the extension is case-sensitive
-        {text, "WARNING: IMAGE: Failed to load image data\n"},
-        {cut, "WARNING: IMAGE: Failed to load image data\n"},
-        {empty, "WARNING: IMAGE: Failed to load image data\n"},
+        // the extension is case-sensitive
+        {upper, "WARNING: IMAGE: [" + upper + "] Data format not supported\n"},
+        {text, "WARNING: IMAGE: [" + text + "] Failed to load image data\n"},
+        {cut, "WARNING: IMAGE: [" + cut + "] Damaged or cut short, not decoded\n"},
+        {empty, "WARNING: IMAGE: [" + empty + "] Failed to load image data\n"},
     };
     for (const auto &c : cases) {
         Image image{};
@@ -137,6 +140,43 @@ TEST_F(AssetsTest, ImagesLargerThanATextureAreRefusedWithAWarning) {
     Texture2D texture = LoadTexture(widest.c_str());
     EXPECT_EQ(texture.width, 8192);
     UnloadTexture(texture);
+}
+
+// The decoder would reserve what a chunk claims; a chunk longer than what
+// follows it in the file is refused from its length alone.
+TEST_F(AssetsTest, ChunksLongerThanTheFileAreRefusedBeforeDecoding) {
+    const std::vector<unsigned char> good = ReadAll(Png("good.png", 4));
+    const auto withLength = [&](const char *type, uint32_t length) {
+        std::vector<unsigned char> bytes = good;
+        const size_t at = static_cast<size_t>(std::search(bytes.begin(), bytes.end(), type, type + 4) - bytes.begin());
+        for (int i = 0; i < 4; ++i) bytes[at - 4 + i] = static_cast<unsigned char>(length >> (24 - 8 * i));
+        return bytes;
+    };
+    std::vector<unsigned char> endCut = good;
+    endCut.resize(good.size() - 6);
+    std::vector<unsigned char> trailing = good;
+    trailing.insert(trailing.end(), {'m', 'o', 'r', 'e'});
+    const struct {
+        const char *name;
+        std::vector<unsigned char> bytes;
+        bool loads;
+    } cases[] = {
+        {"data_claims_2gb.png", withLength("IDAT", 0x7FFFFFF0u), false},
+        {"header_claims_4gb.png", withLength("IHDR", 0xFFFFFFFFu), false},
+        {"data_one_byte_long.png", withLength("IDAT", static_cast<uint32_t>(good.size())), false},
+        {"end_cut.png", endCut, false},
+        {"bytes_after_the_end.png", trailing, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.File(c.name);
+        platform_test::WriteFile(path, c.bytes);
+        Image image{};
+        const std::string log = CapturedStdout([&] { image = LoadImage(path.c_str()); });
+        EXPECT_EQ(log, c.loads ? "" : "WARNING: IMAGE: [" + path + "] Damaged or cut short, not decoded\n");
+        EXPECT_EQ(image.width, c.loads ? 3 : 0);
+        UnloadImage(image);
+    }
 }
 
 TEST_F(AssetsTest, AnEmptyDataChunkFirstLoadsAsUsual) {

@@ -1,6 +1,8 @@
 // Missing, broken and misnamed audio files: a WARNING line on standard
 // output and the empty handle, which plays and unloads as nothing.
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "audio_test_support.h"
 #include "raylib.h"
@@ -69,15 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SoundCase{"missing_wav", "missing.wav", Absent(), "FILEIO: [%s] Failed to open file"},
         SoundCase{"missing_mp3", "missing.mp3", Absent(), "FILEIO: [%s] Failed to open file"},
-        SoundCase{"text_as_wav", "broken.wav", Bytes(kNotAudio), "WAVE: Failed to load WAV data"},
-        SoundCase{"empty_wav", "empty.wav", Bytes({}), "WAVE: Failed to load WAV data"},
-        SoundCase{"wav_without_data", "cut.wav", Bytes(WavWithoutData()), "WAVE: Failed to load WAV data"},
-        SoundCase{"text_as_mp3", "broken.mp3", Bytes(kNotAudio), "WAVE: Failed to load MP3 data"},
-        SoundCase{"wav_as_mp3", "wave.mp3", Bytes(ValidWav()), "WAVE: Failed to load MP3 data"},
-        SoundCase{"upper_case_wav", "sound.WAV", Bytes(ValidWav()), "WAVE: Data format not supported"},
-        SoundCase{"upper_case_mp3", "sound.MP3", Fixture(kMonoMp3), "WAVE: Data format not supported"},
-        SoundCase{"other_extension", "sound.ogg", Bytes(ValidWav()), "WAVE: Data format not supported"},
-        SoundCase{"no_extension", "sound", Bytes(ValidWav()), "WAVE: Data format not supported"}),
+        SoundCase{"text_as_wav", "broken.wav", Bytes(kNotAudio), "WAVE: [%s] Failed to load WAV data"},
+        SoundCase{"empty_wav", "empty.wav", Bytes({}), "WAVE: [%s] Failed to load WAV data"},
+        SoundCase{"wav_without_data", "cut.wav", Bytes(WavWithoutData()), "WAVE: [%s] Failed to load WAV data"},
+        SoundCase{"text_as_mp3", "broken.mp3", Bytes(kNotAudio), "WAVE: [%s] Failed to load MP3 data"},
+        SoundCase{"wav_as_mp3", "wave.mp3", Bytes(ValidWav()), "WAVE: [%s] Failed to load MP3 data"},
+        SoundCase{"upper_case_wav", "sound.WAV", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"},
+        SoundCase{"upper_case_mp3", "sound.MP3", Fixture(kMonoMp3), "WAVE: [%s] Data format not supported"},
+        SoundCase{"other_extension", "sound.ogg", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"},
+        SoundCase{"no_extension", "sound", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"}),
     [](const ::testing::TestParamInfo<SoundCase> &info) { return std::string(info.param.label); });
 
 struct MusicCase {
@@ -117,6 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
                       MusicCase{"empty_mp3", "empty.mp3", Bytes({}), false},
                       MusicCase{"wav", "music.wav", Bytes(ValidWav()), false}),
     [](const ::testing::TestParamInfo<MusicCase> &info) { return std::string(info.param.label); });
+
+// A file that decodes to far less than its header declares still plays what
+// it holds, as music and as a sound, and its warning names it.
+TEST_F(AudioTest, ACutShortMp3WarnsAndPlaysWhatItHolds) {
+    const std::string whole = dir_.Copy(kMonoMp3, "whole.mp3");
+    std::ifstream in(whole, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    bytes.resize(bytes.size() / 2);
+    const std::string cut = dir_.Write("cut.mp3", bytes);
+    Music music{};
+    const std::string musicLog = CapturedStdout([&] { music = LoadMusicStream(cut.c_str()); });
+    Sound sound{};
+    const std::string soundLog = CapturedStdout([&] { sound = LoadSound(cut.c_str()); });
+
+    const std::string warning = "WARNING: MP3: [" + cut + "] Damaged or cut short: ";
+    EXPECT_NE(musicLog.find(warning), std::string::npos) << musicLog;
+    EXPECT_NE(soundLog.find(warning), std::string::npos) << soundLog;
+    EXPECT_NE(music.stream.buffer, nullptr);
+    EXPECT_GT(sound.frameCount, 0u);
+    EXPECT_EQ(CapturedStdout([&] { UnloadMusicStream(LoadMusicStream(whole.c_str())); }).find("WARNING"),
+              std::string::npos);
+    UnloadMusicStream(music);
+    UnloadSound(sound);
+}
 
 TEST_F(AudioTest, UnloadingEmptyMusicOnlyLogs) {
     const std::string log = CapturedStdout([] { UnloadMusicStream(Music{}); });

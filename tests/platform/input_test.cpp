@@ -1,6 +1,8 @@
 // Edges, the key queue and gamepads, across real frames.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <SDL.h>
 
 #include "platform_test_support.h"
@@ -126,6 +128,20 @@ TEST_F(InputTest, EscapeIsTheExitKeyAfterInitWindow) {
     control::SetKey(KEY_ESCAPE, true);  // held: repeats do not close again
     RunFrame();
     EXPECT_FALSE(WindowShouldClose());
+}
+
+// Ctrl-C and SIGTERM ask to close as the window's close button does; each is
+// reported once.
+TEST_F(InputTest, InterruptAndTerminateSignalsAskToClose) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        EXPECT_FALSE(WindowShouldClose());
+        std::raise(signal);
+        EXPECT_TRUE(WindowShouldClose());
+        EXPECT_FALSE(WindowShouldClose()) << "reported once";
+        testing_control::ShutdownWindow();
+        InitWindow(kWidth, kHeight, "platform test");  // the next signal is caught again
+    }
 }
 
 class GamepadTest : public platform_test::WindowTest {

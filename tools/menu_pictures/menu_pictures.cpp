@@ -4,6 +4,7 @@
 //
 //   menu_pictures <output folder>     (run from the repository's root)
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     fs::create_directory_symlink(assets, scratch / "Assets");
     fs::current_path(scratch);
 
+    // Headless unless the caller chose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     tc::SetFixedFrameTime(1.0f / 60.0f);
     set_seed_source([] { return 1u; });
     take_pictures(900, 600, output);

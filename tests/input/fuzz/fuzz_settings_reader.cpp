@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes as the settings file. Reading must not crash,
-// and must leave every key the game reads with the type it reads it with.
+// and must leave every key the game reads with the type it reads it with and
+// a value it can hold.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -43,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::holds_alternative<bool>(ini["Game"]["AdvancedAI"]));
     require(std::holds_alternative<bool>(ini["Graphics"]["OldFashioned"]));
     require(std::holds_alternative<float>(ini["Audio"]["Volume"]));
-    require(*WINDOW_WIDTH > 0 && *WINDOW_HEIGHT > 0);
+    require(*WINDOW_WIDTH > 0 && *WINDOW_HEIGHT > 0 && *WINDOW_WIDTH <= 8192 && *WINDOW_HEIGHT <= 8192);
+    const float volume = std::get<float>(ini["Audio"]["Volume"]);
+    require(volume >= 0.0f && volume <= 1.0f);
+    const int mode = std::get<int>(ini["Graphics"]["DisplayMode"]);
+    require(mode >= WINDOWED && mode <= FULLSCREEN);
+    require(std::get<int>(ini["Graphics"]["FPSLimit"]) >= 0);
 
     // What start-up and the settings screen do next with the store.
     std::ifstream unusedInput;
@@ -51,6 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int player = 0; player < 4; ++player) {
         Controller controller;
         controller_init_config(controller, player, unusedInput);
+        for (const auto& [control, key] : controller.keyboardBinds) {
+            require(key >= KEY_NULL && key <= KEY_KB_MENU);
+        }
+        for (const auto& [control, code] : controller.gamepadBinds) {
+            require(code >= GAMEPAD_BUTTON_UNKNOWN && code <= AXIS_RIGHT_TRIGGER);
+        }
         for (int action = Controller::NO_CONTROL; action <= Controller::JUMP; ++action) {
             controller.getActionTexture(static_cast<Controller::Control>(action));
             controller.getActionBind(static_cast<Controller::Control>(action));
