@@ -54,6 +54,7 @@ struct RegionHash {
 
 struct Kept {
     Picture picture;
+    std::unique_ptr<PictureRuns> runs;
     // When it was last drawn, counted in draws.
     uint64_t lastDrawn;
 };
@@ -67,7 +68,7 @@ size_t keptBytes = 0;
 uint64_t draws = 0;
 
 size_t BytesOf(const Kept &kept) {
-    return static_cast<size_t>(kept.picture->pitch) * static_cast<size_t>(kept.picture->h);
+    return static_cast<size_t>(kept.picture->pitch) * static_cast<size_t>(kept.picture->h) + kept.runs->Bytes();
 }
 
 size_t BytesOf(const TexturePictures &regions) {
@@ -232,27 +233,28 @@ void BlendPicture(const SDL_Surface *picture, const SDL_Rect &part, SDL_Surface 
     }
 }
 
-SDL_Surface *PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
-                              bool flipY) {
-    if (static_cast<int64_t>(width) * height > kMaxPicturePixels) return nullptr;
+PrescaledView PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
+                               bool flipY) {
+    if (static_cast<int64_t>(width) * height > kMaxPicturePixels) return {nullptr, nullptr};
     Sizes &sizes = pictures[texture][Region{source, flipX, flipY}];
     ++draws;
     for (Kept &kept : sizes) {
         if (kept.picture->w == width && kept.picture->h == height) {
             kept.lastDrawn = draws;
-            return kept.picture.get();
+            return {kept.picture.get(), kept.runs.get()};
         }
     }
     Picture made = MakePicture(texture, Region{source, flipX, flipY}, width, height);
-    if (made == nullptr) return nullptr;
+    if (made == nullptr) return {nullptr, nullptr};
     if (sizes.size() == kSizesPerRegion) {
         keptBytes -= BytesOf(sizes.back());
         sizes.pop_back();
     }
-    sizes.insert(sizes.begin(), Kept{std::move(made), draws});
+    auto runs = std::make_unique<PictureRuns>(made.get());
+    sizes.insert(sizes.begin(), Kept{std::move(made), std::move(runs), draws});
     keptBytes += BytesOf(sizes.front());
     KeepWithinBudget();
-    return sizes.front().picture.get();
+    return {sizes.front().picture.get(), sizes.front().runs.get()};
 }
 
 void ForgetPrescaled(SDL_Texture *texture) {

@@ -1,5 +1,6 @@
 #include "render.h"
 
+#include "picture_runs.h"
 #include "prescale.h"
 
 #include <algorithm>
@@ -138,32 +139,52 @@ bool Inside(const SDL_Rect &dest) {
     return dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= CanvasWidth() && dest.y + dest.h <= CanvasHeight();
 }
 
+// See-through texels blended as SDL's scaling blitter blends them.
+void BlendAsScaled(SDL_Surface *picture, const SDL_Rect &span, SDL_Surface *target, int x, int y) {
+    BlendPicture(picture, span, target, x, y);
+}
+
+// See-through texels blended by SDL's 1:1 blitter. (Its upper blit, which
+// undoes the scaling blitter a tinted draw of the picture may have left
+// chosen.)
+void BlendAsCopied(SDL_Surface *picture, const SDL_Rect &span, SDL_Surface *target, int x, int y) {
+    SDL_Rect at{x, y, span.w, span.h};
+    SDL_BlitSurface(picture, &span, target, &at);
+}
+
 // A scaled copy made 1:1 from a picture scaled ahead of time. SDL blends a
 // scaled sprite that lies wholly inside the canvas with its scaling blitter
 // and everything else (mirrored, or cut by an edge) 1:1 from a scaled
 // temporary: each case is copied with the same arithmetic, so the pixels
-// match. The commonest case, untinted and inside, has a blitter of its own.
-// `shown` is the part of `dest` that is drawn: all of it, or what a clip
-// leaves of it.
+// match. Untinted, the picture's clear texels are skipped and its opaque
+// ones copied, which either blitter's sums come to; only see-through texels
+// are blended. `shown` is the part of `dest` that is drawn: all of it, or
+// what a clip leaves of it.
 bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, const SDL_Rect &shown, bool mirrored) {
-    SDL_Surface *picture =
+    const PrescaledView picture =
         PrescaledPicture(draw.texture, draw.source, dest.w, dest.h, draw.flipX, draw.flipY);
-    if (picture == nullptr) return false;
+    if (picture.surface == nullptr) return false;
     FlushCanvas();
     const bool untinted = draw.tint.r == 255 && draw.tint.g == 255 && draw.tint.b == 255 && draw.tint.a == 255;
-    SDL_Rect part{shown.x - dest.x, shown.y - dest.y, shown.w, shown.h};
-    if (!mirrored && untinted && Inside(dest)) {
-        BlendPicture(picture, part, canvas.surface, shown.x, shown.y);
+    const bool asScaled = !mirrored && Inside(dest);
+    SDL_SetSurfaceBlendMode(picture.surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(picture.surface, draw.tint.r, draw.tint.g, draw.tint.b);
+    SDL_SetSurfaceAlphaMod(picture.surface, draw.tint.a);
+    if (untinted) {
+        const SDL_Rect whole{0, 0, CanvasWidth(), CanvasHeight()};
+        SDL_Rect seen;
+        if (SDL_IntersectRect(&shown, &whole, &seen) == SDL_FALSE) return true;
+        const SDL_Rect part{seen.x - dest.x, seen.y - dest.y, seen.w, seen.h};
+        picture.runs->Draw(picture.surface, part, canvas.surface, seen.x, seen.y,
+                           asScaled ? BlendAsScaled : BlendAsCopied);
         return true;
     }
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceColorMod(picture, draw.tint.r, draw.tint.g, draw.tint.b);
-    SDL_SetSurfaceAlphaMod(picture, draw.tint.a);
+    SDL_Rect part{shown.x - dest.x, shown.y - dest.y, shown.w, shown.h};
     SDL_Rect target = shown;
-    if (!mirrored && Inside(dest)) {
-        SDL_LowerBlitScaled(picture, &part, canvas.surface, &target);  // the scaling blitter, at 1:1
+    if (asScaled) {
+        SDL_LowerBlitScaled(picture.surface, &part, canvas.surface, &target);  // the scaling blitter, at 1:1
     } else {
-        SDL_BlitSurface(picture, &part, canvas.surface, &target);
+        SDL_BlitSurface(picture.surface, &part, canvas.surface, &target);
     }
     return true;
 }

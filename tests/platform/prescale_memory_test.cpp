@@ -46,13 +46,18 @@ TEST_F(PrescaleMemoryTest, AScrollingRepeatedTextureKeepsOnePicture) {
     // A band twice its texture's width, scaled up and scrolled by a fraction
     // of a texel a frame, as the title screen's pines scroll: the seams move
     // every frame, the texture's scale does not.
+    // One tile's pixels, and its runs: one opaque run a row.
     const size_t tile = size_t{1024} * 1024 * 4;
+    size_t first = 0;
     for (int frame = 0; frame < 40; ++frame) {
         BeginDrawing();
         DrawTexturePro(band, {0.3f * frame, 0, 128, 16}, {0, 0, 2048, 1024}, {0, 0}, 0, WHITE);
         EndDrawing();
-        EXPECT_EQ(plat::PrescaledBytes(), tile) << "frame " << frame;
+        if (frame == 0) first = plat::PrescaledBytes();
+        EXPECT_EQ(plat::PrescaledBytes(), first) << "frame " << frame;
     }
+    EXPECT_GE(first, tile);
+    EXPECT_LT(first, tile + tile / 64);
     UnloadTexture(band);
 }
 

@@ -1,0 +1,72 @@
+#include "picture_runs.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+enum class Coverage { kClear, kOpaque, kSeeThrough };
+
+Coverage CoverageOf(Uint32 texel) {
+    const Uint32 alpha = texel >> 24;
+    if (alpha == 0) return Coverage::kClear;
+    return alpha == 255 ? Coverage::kOpaque : Coverage::kSeeThrough;
+}
+
+const Uint32 *RowOf(const SDL_Surface *surface, int row) {
+    return reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(surface->pixels) + row * surface->pitch);
+}
+
+Uint32 *RowOf(SDL_Surface *surface, int row) {
+    return reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(surface->pixels) + row * surface->pitch);
+}
+
+}  // namespace
+
+PictureRuns::PictureRuns(const SDL_Surface *picture) {
+    rowStarts_.reserve(static_cast<size_t>(picture->h) + 1);
+    for (int row = 0; row < picture->h; ++row) AddRow(RowOf(picture, row), picture->w);
+    rowStarts_.push_back(static_cast<uint32_t>(runs_.size()));
+    runs_.shrink_to_fit();
+}
+
+void PictureRuns::AddRow(const Uint32 *texels, int width) {
+    rowStarts_.push_back(static_cast<uint32_t>(runs_.size()));
+    int column = 0;
+    while (column < width) {
+        const Coverage coverage = CoverageOf(texels[column]);
+        int end = column + 1;
+        while (end < width && CoverageOf(texels[end]) == coverage) ++end;
+        if (coverage != Coverage::kClear) runs_.push_back(Run{column, end - column, coverage == Coverage::kSeeThrough});
+        column = end;
+    }
+}
+
+size_t PictureRuns::Bytes() const {
+    return runs_.capacity() * sizeof(Run) + rowStarts_.capacity() * sizeof(uint32_t);
+}
+
+void PictureRuns::Draw(SDL_Surface *picture, const SDL_Rect &part, SDL_Surface *canvas, int x, int y,
+                       BlendSpan blend) const {
+    const int partEnd = part.x + part.w;
+    for (int row = 0; row < part.h; ++row) {
+        const int texelRow = part.y + row;
+        const Uint32 *from = RowOf(picture, texelRow);
+        Uint32 *to = RowOf(canvas, y + row) + x;
+        for (uint32_t i = rowStarts_[texelRow]; i < rowStarts_[texelRow + 1]; ++i) {
+            const Run &run = runs_[i];
+            const int begin = std::max(run.start, part.x);
+            const int end = std::min(run.start + run.length, partEnd);
+            if (run.start >= partEnd) break;
+            if (begin >= end) continue;
+            if (run.seeThrough) {
+                blend(picture, SDL_Rect{begin, texelRow, end - begin, 1}, canvas, x + begin - part.x, y + row);
+            } else {
+                std::memcpy(to + (begin - part.x), from + begin, static_cast<size_t>(end - begin) * sizeof(Uint32));
+            }
+        }
+    }
+}
+
+}  // namespace plat
