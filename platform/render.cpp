@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 namespace plat {
@@ -189,6 +190,23 @@ bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, const SDL_Rect
     return true;
 }
 
+// Row by row through memset, or memcpy of the first row, which outrun a
+// loop of stores many times over.
+void FillSurface(SDL_Surface *surface, Uint32 pixel) {
+    auto *firstRow = static_cast<Uint8 *>(surface->pixels);
+    const size_t rowBytes = static_cast<size_t>(surface->w) * sizeof(Uint32);
+    const bool oneByte = pixel == (pixel & 0xFF) * 0x01010101u;
+    if (!oneByte) std::fill_n(reinterpret_cast<Uint32 *>(firstRow), surface->w, pixel);
+    for (int row = oneByte ? 0 : 1; row < surface->h; ++row) {
+        Uint8 *line = firstRow + static_cast<size_t>(row) * surface->pitch;
+        if (oneByte) {
+            std::memset(line, static_cast<int>(pixel & 0xFF), rowBytes);
+        } else {
+            std::memcpy(line, firstRow, rowBytes);
+        }
+    }
+}
+
 int EdgePixel(double edge) {
     return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -kPixelLimit, kPixelLimit));
 }
@@ -253,8 +271,15 @@ int CanvasHeight() { return canvas.height; }
 
 void ClearCanvas(Color color) {
     if (canvas.renderer == nullptr) return;
-    SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(canvas.renderer);
+    if (canvas.target != nullptr || !prescaling) {
+        SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(canvas.renderer);
+        return;
+    }
+    // SDL's own clear streams past the cache, and the frame drawn next
+    // would read every line of it back from memory.
+    FlushCanvas();
+    FillSurface(canvas.surface, SDL_MapRGBA(canvas.surface->format, color.r, color.g, color.b, color.a));
 }
 
 void PresentCanvas(SDL_Window *window) {
