@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 namespace {
 
@@ -12,6 +16,31 @@ Coverage CoverageOf(Uint32 texel) {
     const Uint32 alpha = texel >> 24;
     if (alpha == 0) return Coverage::kClear;
     return alpha == 255 ? Coverage::kOpaque : Coverage::kSeeThrough;
+}
+
+#if defined(__SSE2__)
+// Whether the four texels at `texels` all have `coverage`.
+bool FourHave(const Uint32 *texels, Coverage coverage) {
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i alphas = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(texels)), alphaBits);
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128()));
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits));
+    switch (coverage) {
+        case Coverage::kClear: return clear == 0xFFFF;
+        case Coverage::kOpaque: return opaque == 0xFFFF;
+        default: return (clear | opaque) == 0;
+    }
+}
+#endif
+
+// The first column from `column` on whose texel has not `coverage` (or
+// `width`); a picture's runs are long, so this looks four at a time.
+int RunEnd(const Uint32 *texels, int column, int width, Coverage coverage) {
+#if defined(__SSE2__)
+    while (column + 4 <= width && FourHave(texels + column, coverage)) column += 4;
+#endif
+    while (column < width && CoverageOf(texels[column]) == coverage) ++column;
+    return column;
 }
 
 const Uint32 *RowOf(const SDL_Surface *surface, int row) {
@@ -36,8 +65,7 @@ void PictureRuns::AddRow(const Uint32 *texels, int width) {
     int column = 0;
     while (column < width) {
         const Coverage coverage = CoverageOf(texels[column]);
-        int end = column + 1;
-        while (end < width && CoverageOf(texels[end]) == coverage) ++end;
+        const int end = RunEnd(texels, column + 1, width, coverage);
         if (coverage != Coverage::kClear) runs_.push_back(Run{column, end - column, coverage == Coverage::kSeeThrough});
         column = end;
     }

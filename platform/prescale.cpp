@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -29,10 +30,26 @@ constexpr int64_t kMaxPicturePixels = 1 << 24;
 // is drawn as whole tiles, one picture whatever it has scrolled to.)
 constexpr size_t kKeptBytes = size_t{64} << 20;
 
+// A picture's pixels are ours (see NewPicture), so they go with it.
 struct SurfaceFree {
-    void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface *surface) const {
+        void *pixels = surface->pixels;
+        SDL_FreeSurface(surface);
+        std::free(pixels);
+    }
 };
 using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture over pixels left as they come: the scaled copy writes every one
+// of them, and SDL's own surfaces would be zero-filled first.
+Picture NewPicture(int width, int height) {
+    void *pixels = std::malloc(static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Uint32));
+    SDL_Surface *surface = pixels != nullptr ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32,
+                                                                                  width * 4, kPictureFormat)
+                                             : nullptr;
+    if (surface == nullptr) std::free(pixels);
+    return Picture(surface);
+}
 
 struct Region {
     SDL_Rect source;
@@ -207,7 +224,7 @@ Picture MakePicture(SDL_Texture *texture, const Region &region, int width, int h
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
     SDL_Surface *whole =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureWidth, textureHeight, 32, pitch, kPictureFormat);
-    Picture picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPictureFormat));
+    Picture picture = NewPicture(width, height);
     bool made = whole != nullptr && picture != nullptr;
     if (made) {
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
