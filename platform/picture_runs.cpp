@@ -77,22 +77,24 @@ size_t PictureRuns::Bytes() const {
 
 void PictureRuns::Draw(SDL_Surface *picture, const SDL_Rect &part, SDL_Surface *canvas, int x, int y,
                        BlendSpan blend) const {
+    for (int row = 0; row < part.h; ++row) DrawRow(picture, part.y + row, part, canvas, x, y + row, blend);
+}
+
+void PictureRuns::DrawRow(SDL_Surface *picture, int texelRow, const SDL_Rect &part, SDL_Surface *canvas, int x,
+                          int y, BlendSpan blend) const {
     const int partEnd = part.x + part.w;
-    for (int row = 0; row < part.h; ++row) {
-        const int texelRow = part.y + row;
-        const Uint32 *from = RowOf(picture, texelRow);
-        Uint32 *to = RowOf(canvas, y + row) + x;
-        for (uint32_t i = rowStarts_[texelRow]; i < rowStarts_[texelRow + 1]; ++i) {
-            const Run &run = runs_[i];
-            const int begin = std::max(run.start, part.x);
-            const int end = std::min(run.start + run.length, partEnd);
-            if (run.start >= partEnd) break;
-            if (begin >= end) continue;
-            if (run.seeThrough) {
-                blend(picture, SDL_Rect{begin, texelRow, end - begin, 1}, canvas, x + begin - part.x, y + row);
-            } else {
-                std::memcpy(to + (begin - part.x), from + begin, static_cast<size_t>(end - begin) * sizeof(Uint32));
-            }
+    const Uint32 *from = RowOf(picture, texelRow);
+    Uint32 *to = RowOf(canvas, y) + x;
+    for (uint32_t i = rowStarts_[texelRow]; i < rowStarts_[texelRow + 1]; ++i) {
+        const Run &run = runs_[i];
+        if (run.start >= partEnd) break;
+        const int begin = std::max(run.start, part.x);
+        const int end = std::min(run.start + run.length, partEnd);
+        if (begin >= end) continue;
+        if (run.seeThrough) {
+            blend(picture, SDL_Rect{begin, texelRow, end - begin, 1}, canvas, x + begin - part.x, y);
+        } else {
+            std::memcpy(to + (begin - part.x), from + begin, static_cast<size_t>(end - begin) * sizeof(Uint32));
         }
     }
 }

@@ -34,6 +34,9 @@ private:
         bool seeThrough;
     };
     void AddRow(const Uint32 *texels, int width);
+    // Row `texelRow` of the picture, the columns of `part`, drawn at (x, y).
+    void DrawRow(SDL_Surface *picture, int texelRow, const SDL_Rect &part, SDL_Surface *canvas, int x, int y,
+                 BlendSpan blend) const;
 
     std::vector<Run> runs_;
     // Row r's runs are runs_[rowStarts_[r]] up to runs_[rowStarts_[r + 1]].

@@ -153,14 +153,23 @@ void BlendAsCopied(SDL_Surface *picture, const SDL_Rect &span, SDL_Surface *targ
     SDL_BlitSurface(picture, &span, target, &at);
 }
 
+// Untinted, a picture's clear texels are skipped and its opaque ones copied,
+// which is what either blitter's sums come to; only see-through texels are
+// blended. Only the part of `shown` inside the canvas is drawn.
+void CopyUntinted(const PrescaledView &picture, const SDL_Rect &dest, const SDL_Rect &shown, bool asScaled) {
+    const SDL_Rect whole{0, 0, CanvasWidth(), CanvasHeight()};
+    SDL_Rect seen;
+    if (SDL_IntersectRect(&shown, &whole, &seen) == SDL_FALSE) return;
+    const SDL_Rect part{seen.x - dest.x, seen.y - dest.y, seen.w, seen.h};
+    picture.runs->Draw(picture.surface, part, canvas.surface, seen.x, seen.y, asScaled ? BlendAsScaled : BlendAsCopied);
+}
+
 // A scaled copy made 1:1 from a picture scaled ahead of time. SDL blends a
 // scaled sprite that lies wholly inside the canvas with its scaling blitter
 // and everything else (mirrored, or cut by an edge) 1:1 from a scaled
 // temporary: each case is copied with the same arithmetic, so the pixels
-// match. Untinted, the picture's clear texels are skipped and its opaque
-// ones copied, which either blitter's sums come to; only see-through texels
-// are blended. `shown` is the part of `dest` that is drawn: all of it, or
-// what a clip leaves of it.
+// match. `shown` is the part of `dest` that is drawn: all of it, or what a
+// clip leaves of it.
 bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, const SDL_Rect &shown, bool mirrored) {
     const PrescaledView picture =
         PrescaledPicture(draw.texture, draw.source, dest.w, dest.h, draw.flipX, draw.flipY);
@@ -172,12 +181,7 @@ bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, const SDL_Rect
     SDL_SetSurfaceColorMod(picture.surface, draw.tint.r, draw.tint.g, draw.tint.b);
     SDL_SetSurfaceAlphaMod(picture.surface, draw.tint.a);
     if (untinted) {
-        const SDL_Rect whole{0, 0, CanvasWidth(), CanvasHeight()};
-        SDL_Rect seen;
-        if (SDL_IntersectRect(&shown, &whole, &seen) == SDL_FALSE) return true;
-        const SDL_Rect part{seen.x - dest.x, seen.y - dest.y, seen.w, seen.h};
-        picture.runs->Draw(picture.surface, part, canvas.surface, seen.x, seen.y,
-                           asScaled ? BlendAsScaled : BlendAsCopied);
+        CopyUntinted(picture, dest, shown, asScaled);
         return true;
     }
     SDL_Rect part{shown.x - dest.x, shown.y - dest.y, shown.w, shown.h};
