@@ -195,18 +195,31 @@ TEST(PrescaleBlendTest, EveryAlphaOverManyShadesMatchesTheScaledCopy) {
     platform_test::WritePng(dir.File("alphas.png"), 256, 256, 4, alphas);
     const Texture2D under = LoadTexture(dir.File("shades.png").c_str());
     const Texture2D over = LoadTexture(dir.File("alphas.png").c_str());
-    const auto scene = [&] {
-        DrawTexturePro(under, {0, 0, 256, 256}, {0, 0, 256, 256}, {0, 0}, 0, WHITE);
-        DrawTexturePro(under, {0, 0, 256, 256}, {256, 0, 256, 256}, {0, 0}, 0, WHITE);
-        DrawTexturePro(over, {0, 0, 256, 256}, {0, 0, 512, 256}, {0, 0}, 0, WHITE);
+    // Inside the frame SDL blends with its scaling blitter; mirrored or cut
+    // by an edge, 1:1 from a scaled copy.
+    const struct {
+        Rectangle source;
+        Rectangle dest;
+    } overs[] = {
+        {{0, 0, 256, 256}, {0, 0, 512, 256}},
+        {{0, 0, -256, 256}, {4, 2, 512, 256}},
+        {{0, 0, 256, 256}, {-40, 10, 600, 256}},
     };
-    testing_control::UsePrescaledSprites(false);
-    Image direct = DrawnFrame(scene);
-    testing_control::UsePrescaledSprites(true);
-    Image prescaled = DrawnFrame(scene);
-    EXPECT_EQ(std::memcmp(direct.data, prescaled.data, static_cast<size_t>(520) * 260 * 4), 0);
-    UnloadImage(prescaled);
-    UnloadImage(direct);
+    for (const auto &o : overs) {
+        const auto scene = [&] {
+            DrawTexturePro(under, {0, 0, 256, 256}, {0, 0, 256, 256}, {0, 0}, 0, WHITE);
+            DrawTexturePro(under, {0, 0, 256, 256}, {256, 0, 256, 256}, {0, 0}, 0, WHITE);
+            DrawTexturePro(over, o.source, o.dest, {0, 0}, 0, WHITE);
+        };
+        testing_control::UsePrescaledSprites(false);
+        Image direct = DrawnFrame(scene);
+        testing_control::UsePrescaledSprites(true);
+        Image prescaled = DrawnFrame(scene);
+        EXPECT_EQ(std::memcmp(direct.data, prescaled.data, static_cast<size_t>(520) * 260 * 4), 0)
+            << "drawn at " << o.dest.x;
+        UnloadImage(prescaled);
+        UnloadImage(direct);
+    }
     UnloadTexture(over);
     UnloadTexture(under);
     testing_control::ShutdownWindow();
