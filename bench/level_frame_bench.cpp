@@ -1,10 +1,14 @@
 // One frame of the first mountain as its play loop runs it: behaviours, the
 // collision pass, drawing and presenting, headless at the reference window
-// size and at 1920 x 1080. Run from the repository root (the level loads its
-// assets by relative paths).
+// size and at 1920 x 1080. Each frame is timed beside one memcpy of a frame
+// of the same size, so the ratio says what the frame costs in frame copies
+// however busy the machine is. Run from the repository root (the level
+// loads its assets by relative paths).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "Level.h"
 #include "Osgar.h"
@@ -12,12 +16,29 @@
 #include "Player.h"
 #include "QTX.h"
 #include "VantelUI.h"
+#include "cpu_clock.h"
 #include "settings.h"
 #include "testing.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+
+// Two frames' worth of 32-bit pixels, written once so that no copy pays
+// for first touching its pages.
+class FrameCopy {
+public:
+    FrameCopy(int width, int height)
+        : from_(static_cast<size_t>(width) * height * 4, 1), to_(from_.size(), 2) {}
+    void Run() {
+        std::memcpy(to_.data(), from_.data(), to_.size());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<unsigned char> from_;
+    std::vector<unsigned char> to_;
+};
 
 void FirstMountainFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
@@ -37,7 +58,10 @@ void FirstMountainFrame(benchmark::State& state) {
         level.LayOut();
         PlayLoop loop(level);
         Player& player = level.playerObjects[0]->getComponent<Script, Player>();
+        FrameCopy copy(width, height);
         double updated = 0;
+        double frameSeconds = 0;
+        double copySeconds = 0;
         for (auto _ : state) {
             // Every frame updates the scene: the player never runs out of
             // lives and nothing starts a climb, whose frames only draw.
@@ -46,11 +70,19 @@ void FirstMountainFrame(benchmark::State& state) {
             for (GameObject* walker : level.largeWalkers) {
                 walker->getComponent<Script, OsgarBehavior>().scrollRequest = false;
             }
-            loop.Frame();
+            bench::Timed(frameSeconds, [&] { loop.Frame(); });
+            // The copy timed is the second of two, so it does not pay for
+            // the lines the frame left dirty in the cache.
+            copy.Run();
+            bench::Timed(copySeconds, [&] { copy.Run(); });
             if (loop.gameState == PLAYING && !loop.climbScroll) ++updated;
         }
         // The share of frames that updated the scene rather than scrolled it.
-        state.counters["updated"] = updated / static_cast<double>(state.iterations());
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["updated"] = updated / frames;
+        state.counters["frame_ms"] = frameSeconds / frames * 1e3;
+        state.counters["copy_ms"] = copySeconds / frames * 1e3;
+        state.counters["frame/copy"] = frameSeconds / copySeconds;
     }
     UnloadFont(QTX);
     testing_control::ShutdownWindow();

@@ -6,13 +6,16 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -26,8 +29,17 @@ long long read_nanoseconds(const fs::path& file) {
     return value;
 }
 
-// Runs the probe in `folder`; its output goes nowhere.
-bool run_probe(const fs::path& folder, const fs::path& report) {
+double seconds_of(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Runs the probe in `folder`; its output goes nowhere. `cpuSeconds` gets
+// the CPU time it took, user and system.
+bool run_probe(const fs::path& folder, const fs::path& report, double& cpuSeconds) {
     const std::string probe = (fs::path(KALVORA_BENCH_DIR) / "startup_probe").string();
     const std::string reportPath = report.string();
     posix_spawn_file_actions_t actions;
@@ -42,7 +54,10 @@ bool run_probe(const fs::path& folder, const fs::path& report) {
     fs::current_path(previous);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    const bool ran = failed == 0 && wait4(child, &status, 0, &usage) == child;
+    cpuSeconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+    return ran && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void StartToFirstMenuFrame(benchmark::State& state) {
@@ -55,18 +70,27 @@ void StartToFirstMenuFrame(benchmark::State& state) {
     fs::create_directory_symlink(fs::path(KALVORA_SOURCE_DIR) / "Assets", folder / "Assets");
     const fs::path report = folder / "first-frame";
     // The first start writes the settings and records; the measured ones read them.
-    if (!run_probe(folder, report)) state.SkipWithError("the program did not start");
+    double cpuSeconds = 0;
+    if (!run_probe(folder, report, cpuSeconds)) state.SkipWithError("the program did not start");
 
+    // On a shared machine a few starts wait for a core; the medians leave them out.
+    std::vector<double> starts;
+    std::vector<double> cpu;
     for (auto _ : state) {
         fs::remove(report);
         const auto started = std::chrono::steady_clock::now().time_since_epoch();
-        if (!run_probe(folder, report)) {
+        if (!run_probe(folder, report, cpuSeconds)) {
             state.SkipWithError("the program did not start");
             break;
         }
         const long long startedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(started).count();
-        state.SetIterationTime(static_cast<double>(read_nanoseconds(report) - startedAt) * 1e-9);
+        starts.push_back(static_cast<double>(read_nanoseconds(report) - startedAt) * 1e-9);
+        cpu.push_back(cpuSeconds);
+        state.SetIterationTime(starts.back());
     }
+    state.counters["median_ms"] = median(starts) * 1e3;
+    // The whole run's CPU time, up to closing the window after its first frame.
+    state.counters["cpu_ms"] = median(cpu) * 1e3;
     fs::remove_all(folder);
 }
 

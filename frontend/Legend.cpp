@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "InputIcons.h"
 #include "MenuLayout.h"
 #include "QTX.h"
 #include "UISystem.h"
@@ -90,7 +91,7 @@ void Legend::Follow() {
 Texture Legend::IconTexture(const std::string& file) {
     auto found = iconTextures.find(file);
     if (found == iconTextures.end()) {
-        found = iconTextures.emplace(file, LoadTexture(file.c_str())).first;
+        found = iconTextures.emplace(file, input_icon(file)).first;
     }
     return found->second;
 }

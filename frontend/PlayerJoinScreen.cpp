@@ -1,5 +1,6 @@
 #include "PlayerJoinScreen.h"
 
+#include "InputIcons.h"
 #include "MenuInputs.h"
 #include "MenuLayout.h"
 #include "MenuShell.h"
@@ -64,8 +65,8 @@ void PlayerJoinScreen::Slot::DrawPrompt(GLYPH_SET glyphs) {
 }
 
 PlayerJoinScreen::PlayerJoinScreen()
-    : joinKey(LoadTexture("Assets/Sprites/Keys/space.png")),
-      joinButton(LoadTexture("Assets/Sprites/Buttons/MR(PS4).png")),
+    : joinKey(input_icon("Assets/Sprites/Keys/space.png")),
+      joinButton(input_icon("Assets/Sprites/Buttons/MR(PS4).png")),
       first(make_slot(FIRST_PLACE, joinKey, joinButton)),
       second(make_slot(SECOND_PLACE, joinKey, joinButton)),
       continueText(row_text("CONTINUE", CONTINUE)),

@@ -37,6 +37,14 @@ std::vector<IconFile> key_icon_files() {
     return files;
 }
 
+std::unordered_map<std::string, Texture> icons_by_path;
+
+Texture load_icon(const std::string& path) {
+    const Texture icon = LoadTexture(path.c_str());
+    icons_by_path[path] = icon;
+    return icon;
+}
+
 // Picture names of buttons 1 to 16 under "Assets/Sprites/Buttons/".
 const std::vector<std::string> BUTTON_ICON_NAMES = {
     "LFUp", "LFRight", "LFDown", "LFLeft", "RFUp", "RFRight", "RFDown", "RFLeft",
@@ -48,12 +56,17 @@ const std::vector<std::string> BUTTON_ICON_NAMES = {
 void init_input_textures() {
     for (const auto& [code, name] : key_icon_files()) {
         const std::string path = "Assets/Sprites/Keys/" + name + ".png";
-        key_textures[static_cast<KeyboardKey>(code)] = LoadTexture(path.c_str());
+        key_textures[static_cast<KeyboardKey>(code)] = load_icon(path);
     }
     for (std::size_t i = 0; i < BUTTON_ICON_NAMES.size(); ++i) {
         const std::string path = "Assets/Sprites/Buttons/" + BUTTON_ICON_NAMES[i] + "(PS4).png";
-        button_textures[static_cast<GamepadButton>(i + 1)] = LoadTexture(path.c_str());
+        button_textures[static_cast<GamepadButton>(i + 1)] = load_icon(path);
     }
+}
+
+Texture input_icon(const std::string& path) {
+    const auto found = icons_by_path.find(path);
+    return found != icons_by_path.end() ? found->second : LoadTexture(path.c_str());
 }
 
 // Codes without an icon get an empty texture, which draws nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -29,10 +30,26 @@ constexpr int64_t kMaxPicturePixels = 1 << 24;
 // is drawn as whole tiles, one picture whatever it has scrolled to.)
 constexpr size_t kKeptBytes = size_t{64} << 20;
 
+// A picture's pixels are ours (see NewPicture), so they go with it.
 struct SurfaceFree {
-    void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface *surface) const {
+        void *pixels = surface->pixels;
+        SDL_FreeSurface(surface);
+        std::free(pixels);
+    }
 };
 using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture over pixels left as they come: the scaled copy writes every one
+// of them, and SDL's own surfaces would be zero-filled first.
+Picture NewPicture(int width, int height) {
+    void *pixels = std::malloc(static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Uint32));
+    SDL_Surface *surface = pixels != nullptr ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32,
+                                                                                  width * 4, kPictureFormat)
+                                             : nullptr;
+    if (surface == nullptr) std::free(pixels);
+    return Picture(surface);
+}
 
 struct Region {
     SDL_Rect source;
@@ -54,6 +71,7 @@ struct RegionHash {
 
 struct Kept {
     Picture picture;
+    std::unique_ptr<PictureRuns> runs;
     // When it was last drawn, counted in draws.
     uint64_t lastDrawn;
 };
@@ -67,7 +85,7 @@ size_t keptBytes = 0;
 uint64_t draws = 0;
 
 size_t BytesOf(const Kept &kept) {
-    return static_cast<size_t>(kept.picture->pitch) * static_cast<size_t>(kept.picture->h);
+    return static_cast<size_t>(kept.picture->pitch) * static_cast<size_t>(kept.picture->h) + kept.runs->Bytes();
 }
 
 size_t BytesOf(const TexturePictures &regions) {
@@ -206,7 +224,7 @@ Picture MakePicture(SDL_Texture *texture, const Region &region, int width, int h
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
     SDL_Surface *whole =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureWidth, textureHeight, 32, pitch, kPictureFormat);
-    Picture picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPictureFormat));
+    Picture picture = NewPicture(width, height);
     bool made = whole != nullptr && picture != nullptr;
     if (made) {
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -232,27 +250,28 @@ void BlendPicture(const SDL_Surface *picture, const SDL_Rect &part, SDL_Surface 
     }
 }
 
-SDL_Surface *PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
-                              bool flipY) {
-    if (static_cast<int64_t>(width) * height > kMaxPicturePixels) return nullptr;
+PrescaledView PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
+                               bool flipY) {
+    if (static_cast<int64_t>(width) * height > kMaxPicturePixels) return {nullptr, nullptr};
     Sizes &sizes = pictures[texture][Region{source, flipX, flipY}];
     ++draws;
     for (Kept &kept : sizes) {
         if (kept.picture->w == width && kept.picture->h == height) {
             kept.lastDrawn = draws;
-            return kept.picture.get();
+            return {kept.picture.get(), kept.runs.get()};
         }
     }
     Picture made = MakePicture(texture, Region{source, flipX, flipY}, width, height);
-    if (made == nullptr) return nullptr;
+    if (made == nullptr) return {nullptr, nullptr};
     if (sizes.size() == kSizesPerRegion) {
         keptBytes -= BytesOf(sizes.back());
         sizes.pop_back();
     }
-    sizes.insert(sizes.begin(), Kept{std::move(made), draws});
+    auto runs = std::make_unique<PictureRuns>(made.get());
+    sizes.insert(sizes.begin(), Kept{std::move(made), std::move(runs), draws});
     keptBytes += BytesOf(sizes.front());
     KeepWithinBudget();
-    return sizes.front().picture.get();
+    return {sizes.front().picture.get(), sizes.front().runs.get()};
 }
 
 void ForgetPrescaled(SDL_Texture *texture) {

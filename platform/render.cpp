@@ -1,10 +1,12 @@
 #include "render.h"
 
+#include "picture_runs.h"
 #include "prescale.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 namespace plat {
@@ -138,34 +140,75 @@ bool Inside(const SDL_Rect &dest) {
     return dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= CanvasWidth() && dest.y + dest.h <= CanvasHeight();
 }
 
+// See-through texels blended as SDL's scaling blitter blends them.
+void BlendAsScaled(SDL_Surface *picture, const SDL_Rect &span, SDL_Surface *target, int x, int y) {
+    BlendPicture(picture, span, target, x, y);
+}
+
+// See-through texels blended by SDL's 1:1 blitter. (Its upper blit, which
+// undoes the scaling blitter a tinted draw of the picture may have left
+// chosen.)
+void BlendAsCopied(SDL_Surface *picture, const SDL_Rect &span, SDL_Surface *target, int x, int y) {
+    SDL_Rect at{x, y, span.w, span.h};
+    SDL_BlitSurface(picture, &span, target, &at);
+}
+
+// Untinted, a picture's clear texels are skipped and its opaque ones copied,
+// which is what either blitter's sums come to; only see-through texels are
+// blended. Only the part of `shown` inside the canvas is drawn.
+void CopyUntinted(const PrescaledView &picture, const SDL_Rect &dest, const SDL_Rect &shown, bool asScaled) {
+    const SDL_Rect whole{0, 0, CanvasWidth(), CanvasHeight()};
+    SDL_Rect seen;
+    if (SDL_IntersectRect(&shown, &whole, &seen) == SDL_FALSE) return;
+    const SDL_Rect part{seen.x - dest.x, seen.y - dest.y, seen.w, seen.h};
+    picture.runs->Draw(picture.surface, part, canvas.surface, seen.x, seen.y, asScaled ? BlendAsScaled : BlendAsCopied);
+}
+
 // A scaled copy made 1:1 from a picture scaled ahead of time. SDL blends a
 // scaled sprite that lies wholly inside the canvas with its scaling blitter
 // and everything else (mirrored, or cut by an edge) 1:1 from a scaled
 // temporary: each case is copied with the same arithmetic, so the pixels
-// match. The commonest case, untinted and inside, has a blitter of its own.
-// `shown` is the part of `dest` that is drawn: all of it, or what a clip
-// leaves of it.
+// match. `shown` is the part of `dest` that is drawn: all of it, or what a
+// clip leaves of it.
 bool CopyPrescaled(const TextureDraw &draw, const SDL_Rect &dest, const SDL_Rect &shown, bool mirrored) {
-    SDL_Surface *picture =
+    const PrescaledView picture =
         PrescaledPicture(draw.texture, draw.source, dest.w, dest.h, draw.flipX, draw.flipY);
-    if (picture == nullptr) return false;
+    if (picture.surface == nullptr) return false;
     FlushCanvas();
     const bool untinted = draw.tint.r == 255 && draw.tint.g == 255 && draw.tint.b == 255 && draw.tint.a == 255;
-    SDL_Rect part{shown.x - dest.x, shown.y - dest.y, shown.w, shown.h};
-    if (!mirrored && untinted && Inside(dest)) {
-        BlendPicture(picture, part, canvas.surface, shown.x, shown.y);
+    const bool asScaled = !mirrored && Inside(dest);
+    SDL_SetSurfaceBlendMode(picture.surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(picture.surface, draw.tint.r, draw.tint.g, draw.tint.b);
+    SDL_SetSurfaceAlphaMod(picture.surface, draw.tint.a);
+    if (untinted) {
+        CopyUntinted(picture, dest, shown, asScaled);
         return true;
     }
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceColorMod(picture, draw.tint.r, draw.tint.g, draw.tint.b);
-    SDL_SetSurfaceAlphaMod(picture, draw.tint.a);
+    SDL_Rect part{shown.x - dest.x, shown.y - dest.y, shown.w, shown.h};
     SDL_Rect target = shown;
-    if (!mirrored && Inside(dest)) {
-        SDL_LowerBlitScaled(picture, &part, canvas.surface, &target);  // the scaling blitter, at 1:1
+    if (asScaled) {
+        SDL_LowerBlitScaled(picture.surface, &part, canvas.surface, &target);  // the scaling blitter, at 1:1
     } else {
-        SDL_BlitSurface(picture, &part, canvas.surface, &target);
+        SDL_BlitSurface(picture.surface, &part, canvas.surface, &target);
     }
     return true;
+}
+
+// Row by row through memset, or memcpy of the first row, which outrun a
+// loop of stores many times over.
+void FillSurface(SDL_Surface *surface, Uint32 pixel) {
+    auto *firstRow = static_cast<Uint8 *>(surface->pixels);
+    const size_t rowBytes = static_cast<size_t>(surface->w) * sizeof(Uint32);
+    const bool oneByte = pixel == (pixel & 0xFF) * 0x01010101u;
+    if (!oneByte) std::fill_n(reinterpret_cast<Uint32 *>(firstRow), surface->w, pixel);
+    for (int row = oneByte ? 0 : 1; row < surface->h; ++row) {
+        Uint8 *line = firstRow + static_cast<size_t>(row) * surface->pitch;
+        if (oneByte) {
+            std::memset(line, static_cast<int>(pixel & 0xFF), rowBytes);
+        } else {
+            std::memcpy(line, firstRow, rowBytes);
+        }
+    }
 }
 
 int EdgePixel(double edge) {
@@ -232,8 +275,15 @@ int CanvasHeight() { return canvas.height; }
 
 void ClearCanvas(Color color) {
     if (canvas.renderer == nullptr) return;
-    SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(canvas.renderer);
+    if (canvas.target != nullptr || !prescaling) {
+        SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(canvas.renderer);
+        return;
+    }
+    // SDL's own clear streams past the cache, and the frame drawn next
+    // would read every line of it back from memory.
+    FlushCanvas();
+    FillSurface(canvas.surface, SDL_MapRGBA(canvas.surface->format, color.r, color.g, color.b, color.a));
 }
 
 void PresentCanvas(SDL_Window *window) {

@@ -59,10 +59,11 @@ struct TextureDraw {
     Vector2 pivot;
     Color tint;
 };
-// Scaled copies come from pictures scaled ahead of time (on by default;
-// tests compare both ways). With a `clip`, only the part of the draw inside
-// it is drawn.
+// Scaled copies come from pictures scaled ahead of time. With a `clip`,
+// only the part of the draw inside it is drawn.
 void CopyTexture(const TextureDraw &draw, const SDL_Rect *clip = nullptr);
+// Off, the software canvas is cleared and scaled copies are made by SDL's
+// renderer itself, as the reference the tests compare the quicker ways to.
 void UsePrescaledPictures(bool on);
 
 }  // namespace plat

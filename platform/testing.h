@@ -42,8 +42,9 @@ void SetMonitorSize(int width, int height);
 Image GetLastFrame();
 
 // Whether the software renderer copies scaled sprites from pictures scaled
-// ahead of time (the default) or scales them as it draws them; the frames
-// are the same either way. ShutdownWindow restores the default.
+// ahead of time and clears the frame itself (the default) or leaves both to
+// SDL's renderer, scaling sprites as it draws them; the frames are the same
+// either way. ShutdownWindow restores the default.
 void UsePrescaledSprites(bool on);
 
 // Where the window's client area is on the desktop.

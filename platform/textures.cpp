@@ -64,6 +64,15 @@ std::vector<unsigned char> ToRGBA(const Image &image) {
     return rgba;
 }
 
+// RGBA pixels go up as they were decoded; others are widened first.
+Texture2D UploadImage(const Image &image) {
+    if (image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
+        return UploadTexture(static_cast<const unsigned char *>(image.data), image.width, image.height, image.format);
+    }
+    const std::vector<unsigned char> rgba = ToRGBA(image);
+    return UploadTexture(rgba.data(), image.width, image.height, image.format);
+}
+
 // One stretch of a source interval cut at texture edges: [from, to) in
 // source units, found inside one repetition of the texture.
 struct Piece {
@@ -223,8 +232,7 @@ void UnloadImage(Image image) { stbi_image_free(image.data); }
 Texture2D LoadTexture(const char *fileName) {
     Image image = LoadImage(fileName);
     if (image.data == nullptr) return Texture2D{};
-    const std::vector<unsigned char> rgba = plat::ToRGBA(image);
-    Texture2D texture = plat::UploadTexture(rgba.data(), image.width, image.height, image.format);
+    Texture2D texture = plat::UploadImage(image);
     UnloadImage(image);
     return texture;
 }

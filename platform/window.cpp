@@ -235,6 +235,14 @@ void SetWindowSize(int width, int height) {
         SDL_DisplayMode mode{0, width, height, 0, nullptr};
         SDL_SetWindowDisplayMode(state.window, &mode);
     } else {
+        // The size it has already: the frame and the textures stay as they
+        // are, instead of all moving to a new canvas (as at every start).
+        int shownWidth = 0;
+        int shownHeight = 0;
+        SDL_GetWindowSize(state.window, &shownWidth, &shownHeight);
+        const bool same = shownWidth == width && shownHeight == height && state.screenWidth == width &&
+                          state.screenHeight == height;
+        if (same) return;
         SDL_SetWindowSize(state.window, width, height);
         state.screenWidth = width;
         state.screenHeight = height;

@@ -15,45 +15,54 @@ namespace {
 
 using platform_test::DrawnFrame;
 
-// A texture whose alpha runs through clear, see-through and opaque texels,
-// so every blending case shows.
-std::vector<unsigned char> PatchyPixels(int width, int height) {
+// Textures whose alpha runs through clear, see-through and opaque texels
+// (every blending case shows), through clear and opaque ones only (a
+// sprite), or is opaque throughout (a background).
+std::vector<unsigned char> RandomPixels(int width, int height, const std::vector<unsigned char> &alphas) {
     std::mt19937 random(11);
     std::vector<unsigned char> pixels;
     for (int i = 0; i < width * height; ++i) {
-        const unsigned char alphas[] = {0, 1, 77, 128, 200, 254, 255, 255};
         pixels.insert(pixels.end(), {static_cast<unsigned char>(random()), static_cast<unsigned char>(random()),
-                                     static_cast<unsigned char>(random()), alphas[random() % 8]});
+                                     static_cast<unsigned char>(random()), alphas[random() % alphas.size()]});
     }
     return pixels;
 }
+
+const std::vector<unsigned char> kPatchyAlphas = {0, 1, 77, 128, 200, 254, 255, 255};
+const std::vector<unsigned char> kSpriteAlphas = {0, 0, 255};
+const std::vector<unsigned char> kOpaque = {255};
 
 class PrescaleTest : public platform_test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        platform_test::WritePng(dir_.File("patchy.png"), 7, 5, 4, PatchyPixels(7, 5));
-        patchy_ = LoadTexture(dir_.File("patchy.png").c_str());
+        patchy_ = Written("patchy.png", kPatchyAlphas);
+        sprite_ = Written("sprite.png", kSpriteAlphas);
+        opaque_ = Written("opaque.png", kOpaque);
         sheet_ = LoadTexture("Assets/Sprites/Fliss - Spritesheet 01 - Fly.png");
         font_ = LoadFont("Assets/Fonts/Pixel_QTX.otf");
-        ASSERT_NE(patchy_.id, 0u);
-        ASSERT_NE(sheet_.id, 0u);
+        for (const Texture2D &texture : {patchy_, sprite_, opaque_, sheet_}) ASSERT_NE(texture.id, 0u);
     }
     void TearDown() override {
         UnloadFont(font_);
-        UnloadTexture(sheet_);
-        UnloadTexture(patchy_);
+        for (const Texture2D &texture : {patchy_, sprite_, opaque_, sheet_}) UnloadTexture(texture);
         WindowTest::TearDown();
+    }
+
+    // A 7 x 5 texture of random texels with the given alphas.
+    Texture2D Written(const char *name, const std::vector<unsigned char> &alphas) {
+        platform_test::WritePng(dir_.File(name), 7, 5, 4, RandomPixels(7, 5, alphas));
+        return LoadTexture(dir_.File(name).c_str());
     }
 
     // The frame drawn with the pictures and without them must match byte for
     // byte; the pictures are drawn twice, the second time from the cache.
-    void ExpectSameFrames(const std::function<void()> &scene, const std::string &what) {
+    void ExpectSameFrames(const std::function<void()> &scene, const std::string &what, Color background = BLUE) {
         testing_control::UsePrescaledSprites(false);
-        Image direct = DrawnFrame(scene, BLUE);
+        Image direct = DrawnFrame(scene, background);
         testing_control::UsePrescaledSprites(true);
         for (const char *pass : {"made", "cached"}) {
-            Image prescaled = DrawnFrame(scene, BLUE);
+            Image prescaled = DrawnFrame(scene, background);
             ASSERT_EQ(prescaled.width, direct.width);
             const size_t bytes = static_cast<size_t>(direct.width) * direct.height * 4;
             EXPECT_EQ(std::memcmp(direct.data, prescaled.data, bytes), 0) << what << " (" << pass << ")";
@@ -64,6 +73,8 @@ protected:
 
     platform_test::TempDir dir_;
     Texture2D patchy_{};
+    Texture2D sprite_{};
+    Texture2D opaque_{};
     Texture2D sheet_{};
     Font font_{};
 };
@@ -87,14 +98,42 @@ TEST_F(PrescaleTest, ScaledMirroredRotatedAndTintedSpritesMatchTheScaledCopy) {
         {{2, 0, 14, 5}, {10, 10, 42, 15}, 0},         // repeated
         {{0, 0, 7, 5}, {40, 30, 21, 15}, 30},         // rotated
         {{0, 0, 7, 5}, {10, 10, -21, -15}, 0},        // turned half round
+        {{0, 0, 7, 5}, {-30, -25, 140, 100}, 0},      // over the whole frame, as a background
+        {{0, 0, -7, 5}, {-30, -25, 140, 100}, 0},     // the same, mirrored
+        {{3, 0, 14, 5}, {-30, -25, 140, 50}, 0},      // repeated and cut on every side
     };
-    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
-        for (const Color tint : tints) {
-            const auto &c = cases[i];
-            ExpectSameFrames([&] { DrawTexturePro(patchy_, c.source, c.dest, {0, 0}, c.rotation, tint); },
-                             "case " + std::to_string(i) + " tint " + std::to_string(tint.g));
+    const struct {
+        const Texture2D &texture;
+        const char *name;
+    } textures[] = {{patchy_, "patchy"}, {sprite_, "sprite"}, {opaque_, "opaque"}};
+    for (const auto &t : textures) {
+        for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+            for (const Color tint : tints) {
+                const auto &c = cases[i];
+                ExpectSameFrames([&] { DrawTexturePro(t.texture, c.source, c.dest, {0, 0}, c.rotation, tint); },
+                                 std::string(t.name) + " case " + std::to_string(i) + " tint " +
+                                     std::to_string(tint.g) + "/" + std::to_string(tint.a));
+            }
         }
     }
+}
+
+TEST_F(PrescaleTest, TheFrameIsClearedAsTheRendererClearsIt) {
+    for (const Color colour : {BLACK, BLUE, WHITE, Color{7, 7, 7, 128}, Color{1, 2, 3, 0}}) {
+        ExpectSameFrames([] {}, "clear " + std::to_string(colour.b), colour);
+    }
+}
+
+TEST_F(PrescaleTest, SpritesOverABackgroundLargerThanTheFrameMatchTheScaledCopy) {
+    const auto scene = [&] {
+        DrawTexturePro(opaque_, {0, 0, 7, 5}, {-13.5f, -40, 112, 160}, {0, 0}, 0, WHITE);
+        DrawTexturePro(sprite_, {0, 0, 7, 5}, {20, 20, 28, 20}, {0, 0}, 0, WHITE);
+        DrawTexturePro(sprite_, {0, 0, -7, 5}, {60, 50, 28, 20}, {0, 0}, 0, WHITE);
+        DrawTexturePro(patchy_, {1, 1, 5, 3}, {-4, 30, 15, 9}, {0, 0}, 0, WHITE);
+        DrawTexturePro(sprite_, {0, 0, 7, 5}, {5, 5, 14, 10}, {0, 0}, 0, Fade(WHITE, 0.4f));
+        DrawTextEx(font_, "SCORE 4250", {2.5f, 40.25f}, 13.7f, 1, WHITE);
+    };
+    ExpectSameFrames(scene, "background and sprites");
 }
 
 TEST_F(PrescaleTest, ARandomCrowdOfSheetFramesAndTextMatchesTheScaledCopy) {
@@ -156,18 +195,31 @@ TEST(PrescaleBlendTest, EveryAlphaOverManyShadesMatchesTheScaledCopy) {
     platform_test::WritePng(dir.File("alphas.png"), 256, 256, 4, alphas);
     const Texture2D under = LoadTexture(dir.File("shades.png").c_str());
     const Texture2D over = LoadTexture(dir.File("alphas.png").c_str());
-    const auto scene = [&] {
-        DrawTexturePro(under, {0, 0, 256, 256}, {0, 0, 256, 256}, {0, 0}, 0, WHITE);
-        DrawTexturePro(under, {0, 0, 256, 256}, {256, 0, 256, 256}, {0, 0}, 0, WHITE);
-        DrawTexturePro(over, {0, 0, 256, 256}, {0, 0, 512, 256}, {0, 0}, 0, WHITE);
+    // Inside the frame SDL blends with its scaling blitter; mirrored or cut
+    // by an edge, 1:1 from a scaled copy.
+    const struct {
+        Rectangle source;
+        Rectangle dest;
+    } overs[] = {
+        {{0, 0, 256, 256}, {0, 0, 512, 256}},
+        {{0, 0, -256, 256}, {4, 2, 512, 256}},
+        {{0, 0, 256, 256}, {-40, 10, 600, 256}},
     };
-    testing_control::UsePrescaledSprites(false);
-    Image direct = DrawnFrame(scene);
-    testing_control::UsePrescaledSprites(true);
-    Image prescaled = DrawnFrame(scene);
-    EXPECT_EQ(std::memcmp(direct.data, prescaled.data, static_cast<size_t>(520) * 260 * 4), 0);
-    UnloadImage(prescaled);
-    UnloadImage(direct);
+    for (const auto &o : overs) {
+        const auto scene = [&] {
+            DrawTexturePro(under, {0, 0, 256, 256}, {0, 0, 256, 256}, {0, 0}, 0, WHITE);
+            DrawTexturePro(under, {0, 0, 256, 256}, {256, 0, 256, 256}, {0, 0}, 0, WHITE);
+            DrawTexturePro(over, o.source, o.dest, {0, 0}, 0, WHITE);
+        };
+        testing_control::UsePrescaledSprites(false);
+        Image direct = DrawnFrame(scene);
+        testing_control::UsePrescaledSprites(true);
+        Image prescaled = DrawnFrame(scene);
+        EXPECT_EQ(std::memcmp(direct.data, prescaled.data, static_cast<size_t>(520) * 260 * 4), 0)
+            << "drawn at " << o.dest.x;
+        UnloadImage(prescaled);
+        UnloadImage(direct);
+    }
     UnloadTexture(over);
     UnloadTexture(under);
     testing_control::ShutdownWindow();
