@@ -19,7 +19,7 @@ int CloudBehavior::random_sense() {
 }
 
 // Placed just off the edge it enters from; it first moves on the next update.
-void CloudBehavior::start_crossing() {
+void CloudBehavior::startCrossing() {
     waitTimer = 0;
     moving = true;
     rigidBody->velocity.x = rigidBody->moveSpeed.x * random_sense();
@@ -46,7 +46,7 @@ void CloudBehavior::Update() {
     if (moving) {
         cross(dt);
     } else if (waitTimer >= waitTime) {
-        start_crossing();
+        startCrossing();
     } else {
         waitTimer += dt;
     }

@@ -28,7 +28,7 @@ public:
     int random_sense();
 
 private:
-    void start_crossing();
+    void startCrossing();
     void cross(float dt);
 };
 

@@ -79,7 +79,7 @@ Component* Player::Clone(GameObject& newOwner) {
 
 // ---------------------------------------------------------------- helpers
 
-int Player::read_direction() const {
+int Player::readDirection() const {
     return int(controller->isDown(Controller::MOVE_RIGHT)) -
            int(controller->isDown(Controller::MOVE_LEFT));
 }
@@ -92,7 +92,7 @@ void Player::face(float d) {
     if (d != 0) turn_to(d > 0, facingRight, *animator);
 }
 
-void Player::restore_collider() {
+void Player::restoreCollider() {
     collider->size = baseColliderSize;
     collider->offset = baseColliderOffset;
 }
@@ -100,13 +100,13 @@ void Player::restore_collider() {
 // Lowered from the base collider, so that state changes while crouching
 // never lower it twice; the feet stay where they are and the height never
 // goes below zero.
-void Player::lower_collider() {
+void Player::lowerCollider() {
     const float drop = std::min(CROUCH_DROP, baseColliderSize.y);
     collider->size.y = baseColliderSize.y - drop;
     collider->offset.y = baseColliderOffset.y + drop;
 }
 
-float Player::limit_speed(float speed) const {
+float Player::limitSpeed(float speed) const {
     const float limit = rigidBody->maxVelocity.x;
     return std::clamp(speed, -limit, limit);
 }
@@ -128,7 +128,7 @@ void Player::Update() {
     }
 
     if (attacking || crouching || iceSliding) {
-        if (animator->HasFinished("Attack")) finish_attack();
+        if (animator->HasFinished("Attack")) finishAttack();
     } else {
         move(dt);
     }
@@ -136,33 +136,33 @@ void Player::Update() {
     transform->position.y += rigidBody->velocity.y * dt;
     rigidBody->velocity.y += rigidBody->gravity * dt;
 
-    if (!goalReached && transform->position.y > GetScreenHeight()) fall_below_screen();
-    walk_off_edge();
+    if (!goalReached && transform->position.y > GetScreenHeight()) fallBelowScreen();
+    walkOffEdge();
 }
 
-void Player::finish_attack() {
+void Player::finishAttack() {
     attacking = false;
     if (!crouching) {
         (*animator)[twin("Idle")];
-        restore_collider();
+        restoreCollider();
     } else if (!animator->InState(twin("Crouch"))) {
         (*animator)[twin("Crouch")];
-        lower_collider();
+        lowerCollider();
     }
 }
 
 void Player::move(float dt) {
-    const int dir = read_direction();
+    const int dir = readDirection();
     // The velocity the previous frame's contacts left, before this frame's
     // walking speed is set.
     transform->position.x += rigidBody->velocity.x * dt;
     if (!wallBounced) steer(dt, dir);
-    wrap_around_screen();
+    wrapAroundScreen();
     if (airborne || !grounded) return;
     if (controller->isDown(Controller::JUMP)) {
-        take_off();
+        takeOff();
     } else if (controller->isDown(Controller::ATTACK) && !bonusReached) {
-        swing_hammer();
+        swingHammer();
     }
 }
 
@@ -173,19 +173,19 @@ void Player::steer(float dt, int dir) {
         if (!airborne) momentum = 0;
     } else if (airborne) {
         velocity.x =
-            limit_speed(static_cast<float>(velocity.x + dt * (walkSpeed * dir / player_physics::AIR_DIVISOR)));
+            limitSpeed(static_cast<float>(velocity.x + dt * (walkSpeed * dir / player_physics::AIR_DIVISOR)));
     } else {
         braking = false;
         stunned = false;
         stunCounter = 0;
         velocity.x = walkSpeed * dir;
-        momentum = limit_speed(static_cast<float>(momentum + dt * (walkSpeed * dir / player_physics::WALK_DIVISOR)));
+        momentum = limitSpeed(static_cast<float>(momentum + dt * (walkSpeed * dir / player_physics::WALK_DIVISOR)));
         if (grounded) (*animator)[twin("Walk")];
     }
     face(static_cast<float>(dir));
 }
 
-void Player::wrap_around_screen() {
+void Player::wrapAroundScreen() {
     const float width = animator->GetViewDimensions().x;
     float& x = transform->position.x;
     const float screenWidth = static_cast<float>(GetScreenWidth());
@@ -196,16 +196,16 @@ void Player::wrap_around_screen() {
     }
 }
 
-void Player::take_off() {
+void Player::takeOff() {
     grounded = false;
     airborne = true;
-    rigidBody->velocity.x = limit_speed(momentum);
+    rigidBody->velocity.x = limitSpeed(momentum);
     rigidBody->velocity.y = -rigidBody->moveSpeed.y;
     (*animator)[twin("Jump")];
     (*audioPlayer)["Jump"];
 }
 
-void Player::swing_hammer() {
+void Player::swingHammer() {
     attacking = true;
     rigidBody->velocity.x = 0;
     (*animator)["Attack"];
@@ -213,7 +213,7 @@ void Player::swing_hammer() {
     collider->offset = Vector2{0, 0};
 }
 
-void Player::fall_below_screen() {
+void Player::fallBelowScreen() {
     if (bonusReached) {
         lives = 0;
         (*animator)["FallBonus"];
@@ -228,7 +228,7 @@ void Player::fall_below_screen() {
     (*animator)["Fall"];
 }
 
-void Player::walk_off_edge() {
+void Player::walkOffEdge() {
     if (hadContact) {
         hadContact = false;
         return;
@@ -238,7 +238,7 @@ void Player::walk_off_edge() {
     if (lastTag == "Floor" && grounded) {
         grounded = false;
         (*animator)[twin("Fall")];
-        rigidBody->velocity.x = limit_speed(momentum);
+        rigidBody->velocity.x = limitSpeed(momentum);
         airborne = true;
     }
 }
@@ -248,25 +248,25 @@ void Player::walk_off_edge() {
 void Player::OnCollision(Collision c) {
     // The record of a destroyed icicle stays readable, but take the tag first.
     const std::string tag = c.other->tag;
-    const int dir = iceSliding ? 0 : read_direction();
+    const int dir = iceSliding ? 0 : readDirection();
     if (tag == "Floor") {
-        touch_floor(c, dir);
+        touchFloor(c, dir);
     } else if (tag == "Hole") {
-        touch_hole(c);
+        touchHole(c);
     } else if (tag == "Wall") {
-        touch_wall(c);
+        touchWall(c);
     } else if (tag == "SlidingFloor") {
-        touch_sliding_floor(c, dir);
+        touchSlidingFloor(c, dir);
     } else if (tag == "Cloud") {
-        touch_cloud(c, dir);
+        touchCloud(c, dir);
     } else if (tag == "Stalactite") {
-        touch_stalactite(c);
+        touchStalactite(c);
     } else if (tag == "Enemy") {
-        touch_enemy(c);
+        touchEnemy(c);
     } else if (tag == "Icicle") {
-        touch_icicle(c);
+        touchIcicle(c);
     } else if (tag == "Goal") {
-        touch_goal(c);
+        touchGoal(c);
     } else if (tag == "Fruit") {
         ++fruitCount;
     }
@@ -282,7 +282,7 @@ void Player::hurt() {
     rigidBody->velocity.x = 0;
 }
 
-void Player::touch_floor(const Collision& c, int dir) {
+void Player::touchFloor(const Collision& c, int dir) {
     Vector2& velocity = rigidBody->velocity;
     if (c.normal.y > 0) {
         // The fixed floor pieces ("L...") count no bump.
@@ -290,13 +290,13 @@ void Player::touch_floor(const Collision& c, int dir) {
         (*animator)[twin("Fall")];
         velocity.y = static_cast<float>(velocity.y * -0.7);
     }
-    if (c.normal.y < 0) land_on_floor(c, dir);
+    if (c.normal.y < 0) landOnFloor(c, dir);
     if (c.normal.x != 0) respond_x(velocity, c, 1.02);
 }
 
 // A block always carries its behaviour; the arena's floors carry no floor
 // behaviour at all, and landing on them keeps the number as it was.
-void Player::take_floor_number(GameObject& floor) {
+void Player::takeFloorNumber(GameObject& floor) {
     if (floor.hasSecondTag("Block")) {
         floorNumber = floor.getComponent<Script, BlockBehavior>().floorNumber;
     } else if (auto* piece = behaviourOf<FloorBehavior>(floor)) {
@@ -304,8 +304,8 @@ void Player::take_floor_number(GameObject& floor) {
     }
 }
 
-void Player::land_on_floor(const Collision& c, int dir) {
-    take_floor_number(*c.other);
+void Player::landOnFloor(const Collision& c, int dir) {
+    takeFloorNumber(*c.other);
     if (airborne || braking) {
         brake();
     } else {
@@ -318,15 +318,15 @@ void Player::land_on_floor(const Collision& c, int dir) {
     respawnPoint = transform->position;
     respond_y(rigidBody->velocity, c);
     if (is_ice(c.other->name)) {
-        slide_on_ice(dir);
+        slideOnIce(dir);
     } else {
-        end_slide_off_ice();
+        endSlideOffIce();
     }
 }
 
 // Only ice contacts end a slide by themselves; a slide that carries the
 // player off the ice ends at its next landing, or input would stay ignored.
-void Player::end_slide_off_ice() {
+void Player::endSlideOffIce() {
     iceSliding = false;
 }
 
@@ -353,15 +353,15 @@ void Player::settle(int dir) {
     if (!crouching) {
         rigidBody->velocity.x = 0;
         (*animator)[twin("Idle")];
-        restore_collider();
+        restoreCollider();
     } else if (!animator->InState(twin("Crouch"))) {
         (*animator)[twin("Crouch")];
         collider->size = animator->GetViewDimensions();
-        lower_collider();
+        lowerCollider();
     }
 }
 
-void Player::slide_on_ice(int dir) {
+void Player::slideOnIce(int dir) {
     float& vx = rigidBody->velocity.x;
     // The speed a slide starts from; during the slide it only slows down.
     if (vx != 0 && !iceSliding) iceSpeed = static_cast<int>(vx);
@@ -391,14 +391,14 @@ void Player::slide_on_ice(int dir) {
     }
 }
 
-void Player::touch_hole(const Collision& c) {
+void Player::touchHole(const Collision& c) {
     if (c.normal.y < 0 && !grounded) {
         (*animator)[twin("Fall")];
         grounded = false;
     }
 }
 
-void Player::touch_wall(const Collision& c) {
+void Player::touchWall(const Collision& c) {
     Vector2& velocity = rigidBody->velocity;
     respond(velocity, c);
     // Dropping onto a wall's top without sideways speed leaves nothing to
@@ -415,21 +415,21 @@ void Player::touch_wall(const Collision& c) {
     if (c.normal.x != 0) velocity.x = std::copysign(velocity.x, c.normal.x);
 }
 
-void Player::stand_on_platform(int dir) {
-    end_slide_off_ice();
+void Player::standOnPlatform(int dir) {
+    endSlideOffIce();
     grounded = true;
     brokeBlock = false;
     airborne = false;
     if (dir == 0) {
         (*animator)[twin("Idle")];
-        restore_collider();
+        restoreCollider();
     } else {
         (*animator)[twin("Walk")];
         face(static_cast<float>(dir));
     }
 }
 
-void Player::touch_sliding_floor(const Collision& c, int dir) {
+void Player::touchSlidingFloor(const Collision& c, int dir) {
     Vector2& velocity = rigidBody->velocity;
     if (attacking) {
         velocity = Vector2{0, 0};
@@ -439,7 +439,7 @@ void Player::touch_sliding_floor(const Collision& c, int dir) {
     // The block never moves itself: its slide speed is its maxVelocity x.
     const float slideSpeed = c.other->getComponent<RigidBody2D>().maxVelocity.x;
     if (c.normal.y < 0) {
-        stand_on_platform(dir);
+        standOnPlatform(dir);
         floorNumber = c.other->getComponent<Script, SlidingBlockBehavior>().floorNumber;
         velocity.x = slideSpeed + dir * rigidBody->moveSpeed.x;
     }
@@ -450,12 +450,12 @@ void Player::touch_sliding_floor(const Collision& c, int dir) {
     respond(velocity, c);
 }
 
-void Player::touch_cloud(const Collision& c, int dir) {
+void Player::touchCloud(const Collision& c, int dir) {
     Vector2& velocity = rigidBody->velocity;
     floorNumber = c.other->getComponent<Script, CloudBehavior>().floorNumber;
     const float cloudSpeed = c.other->getComponent<RigidBody2D>().velocity.x;
     if (c.normal.y < 0) {
-        stand_on_platform(dir);
+        standOnPlatform(dir);
         if (dir == 0) velocity.x = cloudSpeed;
     }
     if (c.normal.x != 0) {
@@ -465,37 +465,37 @@ void Player::touch_cloud(const Collision& c, int dir) {
     respond(velocity, c);
 }
 
-void Player::touch_stalactite(const Collision& c) {
+void Player::touchStalactite(const Collision& c) {
     if (stunned) return;
     // A growing stalactite is harmless until it breaks loose.
     const bool falling = c.other->getComponent<RigidBody2D>().velocity.y > 0;
     if (falling || c.other->getComponent<Animator>().InState("BREAKING")) hurt();
 }
 
-bool Player::comes_from_behind(const RigidBody2D& other) const {
+bool Player::comesFromBehind(const RigidBody2D& other) const {
     return (other.velocity.x < 0 && !facingRight) || (other.velocity.x > 0 && facingRight);
 }
 
-void Player::touch_enemy(const Collision& c) {
+void Player::touchEnemy(const Collision& c) {
     GameObject& enemy = *c.other;
     const bool isFliss = starts_with(enemy.name, "F");
     if (!stunned && !enemy.getComponent<Animator>().InState("Stunned")) {
         // The hammer guards the player's face; an airborne player may touch
         // the bird from above or below.
         const bool guarded = attacking || (isFliss && !grounded && c.normal.y != 0);
-        if (!guarded || (c.normal.x != 0 && comes_from_behind(enemy.getComponent<RigidBody2D>()))) {
+        if (!guarded || (c.normal.x != 0 && comesFromBehind(enemy.getComponent<RigidBody2D>()))) {
             hurt();
         }
     }
     if (isFliss && !stunned) ++flissHitCount;
 }
 
-void Player::touch_icicle(const Collision& c) {
+void Player::touchIcicle(const Collision& c) {
     if (stunned) return;
     if (!attacking) {
         hurt();
     } else if (c.normal.x != 0) {
-        if (comes_from_behind(c.other->getComponent<RigidBody2D>())) {
+        if (comesFromBehind(c.other->getComponent<RigidBody2D>())) {
             hurt();
         } else {
             ++icicleCount;
@@ -506,7 +506,7 @@ void Player::touch_icicle(const Collision& c) {
 
 // A player out of lives stays in the scene as a touched partner of the goal
 // bird's own pass; it must not catch the bird and end the level as won.
-void Player::touch_goal(const Collision& c) {
+void Player::touchGoal(const Collision& c) {
     if (!gameObject.active || floorNumber != goalFloor || c.normal.y <= 0) return;
     (*audioPlayer)["Victory"];
     rigidBody->velocity = Vector2{0, 0};

@@ -100,44 +100,44 @@ public:
 
 private:
     // -1, 0 or +1 from the held direction controls (0 for both or neither).
-    int read_direction() const;
+    int readDirection() const;
     // The state itself, or its twin with "Bonus" once in the bonus area.
     std::string twin(const std::string& state) const;
     // Turns to the sign of d; the sprite flips with the flag.
     void face(float d);
-    void restore_collider();
-    void lower_collider();
+    void restoreCollider();
+    void lowerCollider();
     // The speed clamped to [-maxVelocity x, maxVelocity x].
-    float limit_speed(float speed) const;
+    float limitSpeed(float speed) const;
 
-    void finish_attack();
+    void finishAttack();
     void move(float dt);
     void steer(float dt, int dir);
-    void wrap_around_screen();
-    void take_off();
-    void swing_hammer();
-    void fall_below_screen();
-    void walk_off_edge();
+    void wrapAroundScreen();
+    void takeOff();
+    void swingHammer();
+    void fallBelowScreen();
+    void walkOffEdge();
 
     void hurt();
-    void touch_floor(const Collision& c, int dir);
-    void take_floor_number(GameObject& floor);
-    void land_on_floor(const Collision& c, int dir);
+    void touchFloor(const Collision& c, int dir);
+    void takeFloorNumber(GameObject& floor);
+    void landOnFloor(const Collision& c, int dir);
     void brake();
     void settle(int dir);
-    void slide_on_ice(int dir);
-    void end_slide_off_ice();
-    void touch_hole(const Collision& c);
-    void touch_wall(const Collision& c);
-    void stand_on_platform(int dir);
-    void touch_sliding_floor(const Collision& c, int dir);
-    void touch_cloud(const Collision& c, int dir);
-    void touch_stalactite(const Collision& c);
-    void touch_enemy(const Collision& c);
-    void touch_icicle(const Collision& c);
-    void touch_goal(const Collision& c);
+    void slideOnIce(int dir);
+    void endSlideOffIce();
+    void touchHole(const Collision& c);
+    void touchWall(const Collision& c);
+    void standOnPlatform(int dir);
+    void touchSlidingFloor(const Collision& c, int dir);
+    void touchCloud(const Collision& c, int dir);
+    void touchStalactite(const Collision& c);
+    void touchEnemy(const Collision& c);
+    void touchIcicle(const Collision& c);
+    void touchGoal(const Collision& c);
     // The other object moves the way the player faces: it comes from behind.
-    bool comes_from_behind(const RigidBody2D& other) const;
+    bool comesFromBehind(const RigidBody2D& other) const;
 };
 
 #endif  // KALVORA_ACTORS_PLAYER_H

@@ -35,7 +35,7 @@ Component* StalactiteBehavior::Clone(GameObject& newOwner) {
     return new StalactiteBehavior(newOwner, *this);
 }
 
-void StalactiteBehavior::advance_after(float duration, StalactiteState next, const char* animation) {
+void StalactiteBehavior::advanceAfter(float duration, StalactiteState next, const char* animation) {
     if (timer > duration) {
         state = next;
         (*animator)[animation];
@@ -55,9 +55,9 @@ void StalactiteBehavior::Update() {
     const float dt = GetFrameTime();
     timer += dt;
     switch (state) {
-        case GROWING: advance_after(growingTime, SMALL, "SMALL"); break;
-        case SMALL: advance_after(smallTime, MEDIUM, "MEDIUM"); break;
-        case MEDIUM: advance_after(mediumTime, BIG, "BIG"); break;
+        case GROWING: advanceAfter(growingTime, SMALL, "SMALL"); break;
+        case SMALL: advanceAfter(smallTime, MEDIUM, "MEDIUM"); break;
+        case MEDIUM: advanceAfter(mediumTime, BIG, "BIG"); break;
         case BIG:
             if (timer > bigTime) {
                 (*animator)["FALLING"];
@@ -67,7 +67,7 @@ void StalactiteBehavior::Update() {
             }
             break;
         case FALLING: fall(dt); break;
-        case BREAKING: advance_after(breakingTime, BROKEN, "BROKEN"); break;
+        case BREAKING: advanceAfter(breakingTime, BROKEN, "BROKEN"); break;
         case BROKEN:
             if (timer > brokenTime) {
                 timer = 0;
@@ -79,7 +79,7 @@ void StalactiteBehavior::Update() {
 
 // A hanging stalactite breaks only on a player; a falling one also on the
 // terrain, once it has fallen long enough to be clear of its own block.
-bool StalactiteBehavior::breaks_on(const Collision& collision) const {
+bool StalactiteBehavior::breaksOn(const Collision& collision) const {
     const std::string& tag = collision.other->tag;
     if (state == SMALL || state == MEDIUM || state == BIG) return tag == "Player";
     if (state == FALLING) return tag == "Player" || (static_cast<double>(timer) > 0.1 && is_terrain(tag));
@@ -87,7 +87,7 @@ bool StalactiteBehavior::breaks_on(const Collision& collision) const {
 }
 
 void StalactiteBehavior::OnCollision(Collision collision) {
-    if (!breaks_on(collision)) return;
+    if (!breaksOn(collision)) return;
     state = BREAKING;
     (*animator)["BREAKING"];
     timer = 0;

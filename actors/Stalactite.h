@@ -36,9 +36,9 @@ public:
 private:
     // Enters `next` with its animation once the current state has lasted
     // longer than `duration`.
-    void advance_after(float duration, StalactiteState next, const char* animation);
+    void advanceAfter(float duration, StalactiteState next, const char* animation);
     void fall(float dt);
-    bool breaks_on(const Collision& collision) const;
+    bool breaksOn(const Collision& collision) const;
 };
 
 #endif  // KALVORA_ACTORS_STALACTITE_H

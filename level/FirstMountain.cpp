@@ -20,12 +20,12 @@ BandRow band_row(int floor, GameObject* top, const std::string& topColumns, Game
 void lay_blocks(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
     auto& counters = m.level.rowCounters;
-    m.lay_band(4, 24, {band_row(2, p.grassBlock, "4-27", p.grassBlock, "4 5 9 10 16-24",
+    m.layBand(4, 24, {band_row(2, p.grassBlock, "4-27", p.grassBlock, "4 5 9 10 16-24",
                                 p.thinGrassBlock, "6 8 11 15 25")});
 
     counters[3] = 22;
     counters[5] = 22;
-    m.lay_band(5, 22,
+    m.layBand(5, 22,
                {band_row(3, p.dirtBlock, "5-26", p.dirtBlock, "5-10 14-16 24-26", p.thinDirtBlock,
                          "11 13 17 23", &counters[3]),
                 band_row(4, p.dirtBlock, "5-26", p.dirtBlock, "5 9-11 15-17 21-23", p.thinDirtBlock,
@@ -34,7 +34,7 @@ void lay_blocks(Mountain& m) {
                          "17 19 21 23", &counters[5])});
 
     counters[7] = 20;
-    m.lay_band(6, 20,
+    m.layBand(6, 20,
                {band_row(6, p.iceBlock, "6-25", p.iceBlock, "6 9-14 22-25", p.thinIceBlock,
                          "7 8 15 21"),
                 band_row(7, p.iceBlock, "6-25", p.iceBlock, "6-10 16-18 22-24", p.thinIceBlock,
@@ -43,11 +43,11 @@ void lay_blocks(Mountain& m) {
                          "8 11 13 17 19 22")});
 }
 
-void lay_bonus_area(Mountain& m) {
+void layBonusArea(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
     const LevelUnits& u = m.units;
     GameObject* const* floors = p.levelFloors.data();
-    m.lay_bonus_area({
+    m.layBonusArea({
         {10, u.fromBottom(55), p.bonus0, 6},
         {10, u.fromBottom(55), p.bonus1, 13},
         {10, u.fromBottom(55), p.bonus0, 22},
@@ -76,14 +76,14 @@ void lay_out_first_mountain(Mountain& m) {
     const LevelUnits& units = level.units;
     lay_blocks(m);
     for (int c : {9, 17}) m.piece(*level.prefabs.levelFloors[1], Vector2{units.column(c), m.top(9)}, 9);
-    lay_bonus_area(m);
-    m.set_goal_floor(22);
-    m.place_fruit(*level.prefabs.eggplantPrefab, units.eggplantHeight, units.fromBottom(55),
+    layBonusArea(m);
+    m.setGoalFloor(22);
+    m.placeFruit(*level.prefabs.eggplantPrefab, units.eggplantHeight, units.fromBottom(55),
                   units.fromBottom(65), units.fromBottom(71));
-    m.place_walkers({{3, 22}, {5, 22}, {7, 20}});
-    m.place_flying_enemies();
+    m.placeWalkers({{3, 22}, {5, 22}, {7, 20}});
+    m.placeFlyingEnemies();
     const float configuredWidth = static_cast<float>(*WINDOW_WIDTH);
-    m.place_large_walker(2, configuredWidth);
-    m.place_large_walker(4, -(units.largeWalkerViewSize.x + units.blockSize.x));
-    m.place_large_walker(6, configuredWidth / 2);
+    m.placeLargeWalker(2, configuredWidth);
+    m.placeLargeWalker(4, -(units.largeWalkerViewSize.x + units.blockSize.x));
+    m.placeLargeWalker(6, configuredWidth / 2);
 }

@@ -18,17 +18,17 @@ void put_pieces(std::map<int, GameObject*>& row, GameObject* prefab, const std::
     for (int c : columns(list)) row[c] = prefab;
 }
 
-Mountain::Mountain(Level& level) : level(level), units(level.units) { lay_frame(); }
+Mountain::Mountain(Level& level) : level(level), units(level.units) { layFrame(); }
 
-void Mountain::lay_frame() {
+void Mountain::layFrame() {
     const float h = units.levelHeight;
     const float sy = units.bgScale.y;
     for (int i = 0; i < 9; ++i) floorY.push_back(h - 8 * sy * (2 + 6 * i));
     for (int k : {56, 63, 70, 77, 84, 91, 94}) wallY.push_back(h - 8 * sy * k);
 
     piece(*level.prefabs.baseFloor, Vector2{-100, top(1)}, 1);
-    lay_side_floors();
-    lay_walls();
+    laySideFloors();
+    layWalls();
     playerTransforms = place_players(level, top(1));
     for (int c : {0, 26}) place(*level.prefabs.death, Vector2{units.column(c), units.fromBottom(95)});
     GameObject* condor = place(*level.prefabs.redCondor, Vector2{400, units.fromBottom(104)});
@@ -38,7 +38,7 @@ void Mountain::lay_frame() {
 
 // Floors 2 to 8 have side floors reaching inward to column k from each
 // edge; floor 9's right piece stands at a fixed column.
-void Mountain::lay_side_floors() {
+void Mountain::laySideFloors() {
     GameObject& side = *level.prefabs.levelFloors[0];
     const float width = units.sideFloorWidth();
     for (int floor = 2; floor <= 8; ++floor) {
@@ -51,7 +51,7 @@ void Mountain::lay_side_floors() {
 }
 
 // The bonus area's walls step inward as they rise.
-void Mountain::lay_walls() {
+void Mountain::layWalls() {
     const auto& walls = level.prefabs.levelWalls;
     place(*walls[0], Vector2{0, wallY[0]});
     place(*walls[0], Vector2{units.column(29), wallY[0]});
@@ -61,7 +61,7 @@ void Mountain::lay_walls() {
     }
 }
 
-void Mountain::lay_band(int firstColumn, int count, const std::vector<BandRow>& rows) {
+void Mountain::layBand(int firstColumn, int count, const std::vector<BandRow>& rows) {
     const float bh = units.blockSize.y;
     for (int c = 0; c < count; ++c) {
         for (const BandRow& row : rows) {
@@ -101,7 +101,7 @@ GameObject* Mountain::cloud(GameObject& prefab, float y, int floor) {
     return piece(prefab, Vector2{static_cast<float>(GetScreenWidth()) + 10, y}, floor);
 }
 
-void Mountain::lay_bonus_area(const std::vector<BonusPiece>& pieces) {
+void Mountain::layBonusArea(const std::vector<BonusPiece>& pieces) {
     for (const BonusPiece& p : pieces) {
         GameObject* placed = p.column < 0
                                  ? cloud(*p.prefab, p.y, p.floor)
@@ -110,13 +110,13 @@ void Mountain::lay_bonus_area(const std::vector<BonusPiece>& pieces) {
     }
 }
 
-void Mountain::set_goal_floor(int floor) {
+void Mountain::setGoalFloor(int floor) {
     for (GameObject* player : level.playerObjects) {
         if (player != nullptr) player->getComponent<Script, Player>().goalFloor = floor;
     }
 }
 
-void Mountain::place_fruit(GameObject& prefab, float fruitHeight, float floor10, float floor12,
+void Mountain::placeFruit(GameObject& prefab, float fruitHeight, float floor10, float floor12,
                            float floor15) {
     place(prefab, Vector2{units.column(6), floor10 - fruitHeight});
     place(prefab, Vector2{units.column(24), floor10 - fruitHeight});
@@ -125,7 +125,7 @@ void Mountain::place_fruit(GameObject& prefab, float fruitHeight, float floor10,
 }
 
 // Walkers enter from just beyond the left edge, one pixel above their floor.
-void Mountain::place_walkers(const std::vector<WalkerPost>& posts) {
+void Mountain::placeWalkers(const std::vector<WalkerPost>& posts) {
     const Vector2 view = units.walkerViewSize;
     const float x = -(view.x + units.blockSize.x);
     level.walkers.push_back(place(*level.prefabs.morsk, Vector2{x, top(1) - (1 + view.y)}));
@@ -142,7 +142,7 @@ void Mountain::place_walkers(const std::vector<WalkerPost>& posts) {
 
 // Under the advanced setting each of three birds appears with a chance of
 // 0.3; otherwise one bird waits far outside the level.
-void Mountain::place_flying_enemies() {
+void Mountain::placeFlyingEnemies() {
     GameObject& bird = *level.prefabs.fliss;
     if (!advanced_ai()) {
         place(bird, Vector2{100000, 90000});
@@ -173,7 +173,7 @@ void Mountain::place_flying_enemies() {
     }
 }
 
-void Mountain::place_large_walker(int floor, float x) {
+void Mountain::placeLargeWalker(int floor, float x) {
     const float y = top(floor) - (1 + units.largeWalkerViewSize.y);
     GameObject* walker = place(*level.prefabs.osgar, Vector2{x, y});
     walker->getComponent<Script, OsgarBehavior>().players = playerTransforms;

@@ -63,31 +63,31 @@ public:
     float top(int floor) const { return floorY[floor - 1]; }
     // Whole passes over a band: for each column from firstColumn on, each
     // row's top piece and lower piece in row order.
-    void lay_band(int firstColumn, int count, const std::vector<BandRow>& rows);
+    void layBand(int firstColumn, int count, const std::vector<BandRow>& rows);
     // A floor piece, block, sliding block, hole or cloud; floor 0 is written
     // nowhere.
     GameObject* piece(GameObject& prefab, Vector2 at, int floor, int* counter = nullptr);
     GameObject* cloud(GameObject& prefab, float y, int floor);
     // The first piece placed, the first platform of floor 10, becomes the
     // level's bonusReference.
-    void lay_bonus_area(const std::vector<BonusPiece>& pieces);
-    void set_goal_floor(int floor);
+    void layBonusArea(const std::vector<BonusPiece>& pieces);
+    void setGoalFloor(int floor);
     // Four fruit on the bonus platforms: two on floor 10, one on floor 12
     // (height floor12) and one on floor 15 (height floor15).
-    void place_fruit(GameObject& prefab, float fruitHeight, float floor10, float floor12,
+    void placeFruit(GameObject& prefab, float fruitHeight, float floor10, float floor12,
                      float floor15);
     // The walker of floor 1, then one per post, each linked to its floor's
     // row counter.
-    void place_walkers(const std::vector<WalkerPost>& posts);
-    void place_flying_enemies();
-    void place_large_walker(int floor, float x);
+    void placeWalkers(const std::vector<WalkerPost>& posts);
+    void placeFlyingEnemies();
+    void placeLargeWalker(int floor, float x);
     // The four players, nulls included.
     std::vector<GameObject*> players() const;
 
 private:
-    void lay_frame();
-    void lay_side_floors();
-    void lay_walls();
+    void layFrame();
+    void laySideFloors();
+    void layWalls();
 };
 
 #endif  // KALVORA_LEVEL_MOUNTAIN_H

@@ -33,7 +33,7 @@ void lay_floors_2_to_5(Mountain& m) {
     put_pieces(floor4.top, p.dirtBlock, "5-10 12-15 17-26");
     put_pieces(floor4.lower, p.dirtBlock, "5-8 13 14 20-22");
     put_pieces(floor4.lower, p.thinDirtBlock, "10 15 19 23");
-    m.lay_band(5, 22, {floor3, floor4});
+    m.layBand(5, 22, {floor3, floor4});
 
     m.cloud(*p.cloud, m.top(5), 5);
 }
@@ -57,7 +57,7 @@ void lay_floors_6_to_9(Mountain& m) {
     put_pieces(floor8.top, p.iceSlidingHole, "6 7 12-15 20-23");
     put_pieces(floor8.lower, p.iceBlock, "8 9 15-18");
     put_pieces(floor8.lower, p.thinIceBlock, "7 10");
-    m.lay_band(6, 20, {floor6, floor7, floor8});
+    m.layBand(6, 20, {floor6, floor7, floor8});
 
     m.cloud(*p.cloud, m.top(7), 7);
     edge_walls(m, *p.wall6x5, 6, m.top(8) + bh);
@@ -66,11 +66,11 @@ void lay_floors_6_to_9(Mountain& m) {
     for (int c : {9, 17}) m.piece(*p.levelFloors[1], Vector2{m.units.column(c), m.top(9)}, 9);
 }
 
-void lay_bonus_area(Mountain& m) {
+void layBonusArea(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
     const LevelUnits& u = m.units;
     GameObject* const* floors = p.levelFloors.data();
-    m.lay_bonus_area({
+    m.layBonusArea({
         {10, u.fromBottom(55), floors[2], 6},
         {10, u.fromBottom(55), floors[1], 13},
         {10, u.fromBottom(55), floors[2], 22},
@@ -98,14 +98,14 @@ void lay_out_second_mountain(Mountain& m) {
     const LevelUnits& units = level.units;
     lay_floors_2_to_5(m);
     lay_floors_6_to_9(m);
-    lay_bonus_area(m);
-    m.set_goal_floor(20);
-    m.place_fruit(*level.prefabs.lettucePrefab, units.lettuceHeight, units.fromBottom(55),
+    layBonusArea(m);
+    m.setGoalFloor(20);
+    m.placeFruit(*level.prefabs.lettucePrefab, units.lettuceHeight, units.fromBottom(55),
                   units.fromBottom(65), units.fromBottom(71));
     // A walker's total counts the row's holes too: the share of holes is
     // what its throw roll sees.
-    m.place_walkers({{3, 16}, {4, 20}, {6, 20}, {8, 20}});
-    m.place_flying_enemies();
-    m.place_large_walker(4, static_cast<float>(*WINDOW_WIDTH));
-    m.place_large_walker(6, -(units.largeWalkerViewSize.x + units.blockSize.x));
+    m.placeWalkers({{3, 16}, {4, 20}, {6, 20}, {8, 20}});
+    m.placeFlyingEnemies();
+    m.placeLargeWalker(4, static_cast<float>(*WINDOW_WIDTH));
+    m.placeLargeWalker(6, -(units.largeWalkerViewSize.x + units.blockSize.x));
 }
