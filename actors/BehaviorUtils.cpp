@@ -1,26 +1,6 @@
 #include "BehaviorUtils.h"
 
 #include <random>
-#include <utility>
-
-namespace {
-
-SeedSource& seed_source() {
-    static SeedSource source;
-    return source;
-}
-
-}  // namespace
-
-void set_seed_source(SeedSource source) {
-    seed_source() = std::move(source);
-}
-
-std::uint32_t next_seed() {
-    if (seed_source()) return seed_source()();
-    std::random_device device;
-    return device();
-}
 
 double random_val() {
     std::mt19937 generator(next_seed());

@@ -4,9 +4,8 @@
 #define KALVORA_ACTORS_BEHAVIOR_UTILS_H
 
 #include <cmath>
-#include <cstdint>
-#include <functional>
 
+#include "SeedSource.h"
 #include "Vantel.h"
 #include "raylibx.h"
 
@@ -30,13 +29,7 @@ inline void turn_to(bool right, bool& facingRight, Animator& animator) {
     animator.Flip();
 }
 
-// Every draw builds a fresh 32-bit Mersenne Twister seeded with one value
-// from the seed source: the system's non-deterministic source, unless a test
-// installs its own to make the draws repeatable.
-using SeedSource = std::function<std::uint32_t()>;
-void set_seed_source(SeedSource source);  // an empty source restores the default
-std::uint32_t next_seed();
-
+// Each draw is seeded from the seed source (SeedSource.h).
 int random_sense();                    // -1 or +1 with equal chance
 double random_val();                   // uniform in [0, 1)
 float random_range(float a, float b);  // uniform in [a, b)

@@ -5,7 +5,7 @@
 #include <random>
 #include <system_error>
 
-#include "BehaviorUtils.h"
+#include "SeedSource.h"
 #include "FrontEnd.h"
 #include "ProgramTesting.h"
 #include "QTX.h"

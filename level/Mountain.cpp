@@ -1,7 +1,7 @@
 #include "Mountain.h"
 
 #include "Block.h"
-#include "BehaviorUtils.h"
+#include "SeedSource.h"
 #include "Cloud.h"
 #include "EnemyHelpers.h"
 #include "Fliss.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "BehaviorUtils.h"
+#include "SeedSource.h"
 #include "DisplayMode.h"
 #include "Program.h"
 #include "ProgramTesting.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "BehaviorUtils.h"
+#include "SeedSource.h"
 #include "IntroScreen.h"
 #include "ProgramTestSupport.h"
 #include "SettingsStore.h"

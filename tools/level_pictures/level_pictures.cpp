@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "BehaviorUtils.h"
+#include "SeedSource.h"
 #include "Level.h"
 #include "VantelUI.h"
 #include "frame_png.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "BehaviorUtils.h"
+#include "SeedSource.h"
 #include "Program.h"
 #include "frame_png.h"
 #include "testing.h"
