@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 memory_mb=2048
-input_seeds=tests/input/fuzz/seeds/settings.ini,tests/input/fuzz/seeds/kalvora.sav
+input_seeds=tests/storage/fuzz/seeds/settings.ini,tests/storage/fuzz/seeds/kalvora.sav
 font_seeds=Assets/Fonts/Pixel_QTX.otf
 image_seeds=Assets/Sprites/kalvora.png,Assets/Sprites/Blocks/Grass_block_large.png,Assets/Sprites/Sefa/00_Idle.png
 targets=(settings_reader records_reader font_loader image_loader)

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Backdrop.h"
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "SettingsStore.h"
 #include "UISystem.h"
 #include "testing.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BindingCapture.h"
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "settings.h"
 #include "testing.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FrontEnd.h"
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 
 class ProgramTest : public ::testing::Test {
 public:

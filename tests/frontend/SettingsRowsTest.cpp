@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "SettingsRows.h"
 #include "settings.h"
 #include "testing.h"

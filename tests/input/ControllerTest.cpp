@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Controllers.h"
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "settings.h"
 #include "testing.h"
 

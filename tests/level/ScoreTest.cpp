@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "ResultsScreen.h"
 #include "Score.h"
 #include "play_test_support.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "PlayLoop.h"
 #include "Player.h"
 #include "level_test_support.h"

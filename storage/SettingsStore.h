@@ -1,7 +1,7 @@
 // The settings store `ini`, typed key by key through `types`, its defaults,
 // and its text form, the settings file "settings.ini".
-#ifndef KALVORA_INPUT_SETTINGSSTORE_H
-#define KALVORA_INPUT_SETTINGSSTORE_H
+#ifndef KALVORA_STORAGE_SETTINGSSTORE_H
+#define KALVORA_STORAGE_SETTINGSSTORE_H
 
 #include <fstream>
 #include <istream>
@@ -59,4 +59,4 @@ void controller_init_config(Controller& controller, int player, std::ifstream& f
 // Copies the player's binding into the store (not to disk).
 void save_controls(int player);
 
-#endif  // KALVORA_INPUT_SETTINGSSTORE_H
+#endif  // KALVORA_STORAGE_SETTINGSSTORE_H

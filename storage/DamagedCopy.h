@@ -1,6 +1,6 @@
 // Keeping the bytes of a damaged file aside before it is written anew.
-#ifndef KALVORA_INPUT_DAMAGEDCOPY_H
-#define KALVORA_INPUT_DAMAGEDCOPY_H
+#ifndef KALVORA_STORAGE_DAMAGEDCOPY_H
+#define KALVORA_STORAGE_DAMAGEDCOPY_H
 
 #include <optional>
 #include <string>
@@ -11,4 +11,4 @@
 // written whole.
 std::optional<std::string> keep_damaged_copy(const std::string& path, const std::string& bytes);
 
-#endif  // KALVORA_INPUT_DAMAGEDCOPY_H
+#endif  // KALVORA_STORAGE_DAMAGEDCOPY_H

@@ -1,8 +1,8 @@
 // Reading the settings and records files whole, from regular files only, so
 // that a pipe, a device or a huge file in their place never blocks or floods
 // the start.
-#ifndef KALVORA_INPUT_SMALLFILEREAD_H
-#define KALVORA_INPUT_SMALLFILEREAD_H
+#ifndef KALVORA_STORAGE_SMALLFILEREAD_H
+#define KALVORA_STORAGE_SMALLFILEREAD_H
 
 #include <cstddef>
 #include <string>
@@ -22,4 +22,4 @@ struct SmallFile {
 // at most MAX_SMALL_FILE_BYTES.
 SmallFile read_small_file(const std::string& path);
 
-#endif  // KALVORA_INPUT_SMALLFILEREAD_H
+#endif  // KALVORA_STORAGE_SMALLFILEREAD_H

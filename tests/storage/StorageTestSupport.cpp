@@ -1,4 +1,4 @@
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The lines that tell the player what became of the settings and records
 // files when they could not be read or kept.
-#ifndef KALVORA_INPUT_FILENOTICES_H
-#define KALVORA_INPUT_FILENOTICES_H
+#ifndef KALVORA_STORAGE_FILENOTICES_H
+#define KALVORA_STORAGE_FILENOTICES_H
 
 #include <string>
 
@@ -12,4 +12,4 @@ void report_copied_aside(const std::string& path, const std::string& copy);
 // A save of the file failed.
 void report_unsaved(const std::string& path);
 
-#endif  // KALVORA_INPUT_FILENOTICES_H
+#endif  // KALVORA_STORAGE_FILENOTICES_H

@@ -1,7 +1,8 @@
-// Helpers shared by the input tests: a scratch folder to work in, whole-file
-// reads and writes, and resetting the global settings and records.
-#ifndef KALVORA_TESTS_INPUT_INPUTTESTSUPPORT_H
-#define KALVORA_TESTS_INPUT_INPUTTESTSUPPORT_H
+// Helpers shared by the tests of the settings and records files and of what
+// reads them: a scratch folder to work in, whole-file reads and writes, and
+// resetting the global settings and records.
+#ifndef KALVORA_TESTS_STORAGE_STORAGETESTSUPPORT_H
+#define KALVORA_TESTS_STORAGE_STORAGETESTSUPPORT_H
 
 #include <filesystem>
 #include <string>
@@ -42,4 +43,4 @@ void next_frame();
 // The settings file that the defaults make, line for line.
 extern const char* const DEFAULT_SETTINGS_TEXT;
 
-#endif  // KALVORA_TESTS_INPUT_INPUTTESTSUPPORT_H
+#endif  // KALVORA_TESTS_STORAGE_STORAGETESTSUPPORT_H

@@ -1,6 +1,6 @@
 // Settings, records and the window: what the game reads and sets up at start.
-#ifndef KALVORA_INPUT_SETTINGS_H
-#define KALVORA_INPUT_SETTINGS_H
+#ifndef KALVORA_STORAGE_SETTINGS_H
+#define KALVORA_STORAGE_SETTINGS_H
 
 #include "DisplayMode.h"
 #include "Records.h"
@@ -15,4 +15,4 @@ void init_config();
 // background, sign, music and cleared stamp.
 bool old_fashioned();
 
-#endif  // KALVORA_INPUT_SETTINGS_H
+#endif  // KALVORA_STORAGE_SETTINGS_H

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DiskFaults.h"
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "settings.h"
 
 namespace {

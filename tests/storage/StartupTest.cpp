@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Controllers.h"
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "SmallFileRead.h"
 #include "settings.h"
 #include "testing.h"

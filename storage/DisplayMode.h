@@ -1,6 +1,6 @@
 // The window's display mode and the option lists the settings screen cycles through.
-#ifndef KALVORA_INPUT_DISPLAYMODE_H
-#define KALVORA_INPUT_DISPLAYMODE_H
+#ifndef KALVORA_STORAGE_DISPLAYMODE_H
+#define KALVORA_STORAGE_DISPLAYMODE_H
 
 #include <string>
 #include <utility>
@@ -33,4 +33,4 @@ void update_window();
 void enter_full_window(int previousMode);
 void enter_fullscreen(int previousMode);
 
-#endif  // KALVORA_INPUT_DISPLAYMODE_H
+#endif  // KALVORA_STORAGE_DISPLAYMODE_H

@@ -1,7 +1,7 @@
 // The players' records per level and their file "kalvora.sav", with its
 // backup "kalvora.sav.old".
-#ifndef KALVORA_INPUT_RECORDS_H
-#define KALVORA_INPUT_RECORDS_H
+#ifndef KALVORA_STORAGE_RECORDS_H
+#define KALVORA_STORAGE_RECORDS_H
 
 #include <array>
 #include <istream>
@@ -28,4 +28,4 @@ void init_sav();
 // the reading, so the file needs rewriting.
 bool read_sav(std::istream& file);
 
-#endif  // KALVORA_INPUT_RECORDS_H
+#endif  // KALVORA_STORAGE_RECORDS_H

@@ -1,7 +1,7 @@
 // Replacing a file so that a crash or power cut during the write leaves
 // either the old file or the new one, whole.
-#ifndef KALVORA_INPUT_SAFEFILEWRITE_H
-#define KALVORA_INPUT_SAFEFILEWRITE_H
+#ifndef KALVORA_STORAGE_SAFEFILEWRITE_H
+#define KALVORA_STORAGE_SAFEFILEWRITE_H
 
 #include <fstream>
 #include <functional>
@@ -20,4 +20,4 @@ bool replace_file(const std::string& path, const std::function<void(std::ofstrea
 // as replace_file names them.
 void remove_stale_temporaries(const std::string& path);
 
-#endif  // KALVORA_INPUT_SAFEFILEWRITE_H
+#endif  // KALVORA_STORAGE_SAFEFILEWRITE_H

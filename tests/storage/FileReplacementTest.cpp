@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "DiskFaults.h"
-#include "InputTestSupport.h"
+#include "StorageTestSupport.h"
 #include "SafeFileWrite.h"
 #include "settings.h"
 

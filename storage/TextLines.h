@@ -1,7 +1,7 @@
 // The line syntax that the settings file and the records file share:
 // "[Section]" headers and key=value lines.
-#ifndef KALVORA_INPUT_TEXTLINES_H
-#define KALVORA_INPUT_TEXTLINES_H
+#ifndef KALVORA_STORAGE_TEXTLINES_H
+#define KALVORA_STORAGE_TEXTLINES_H
 
 #include <optional>
 #include <string>
@@ -28,4 +28,4 @@ std::optional<int> parse_int(const std::string& text);
 // A floating-point number by the same rule.
 std::optional<float> parse_float(const std::string& text);
 
-#endif  // KALVORA_INPUT_TEXTLINES_H
+#endif  // KALVORA_STORAGE_TEXTLINES_H
