@@ -66,7 +66,8 @@ TEST_F(FlyingBirdTest, DefaultMillisecondClockCountsWallTime) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::uint32_t waited = millis_now() - before;
     EXPECT_GE(waited, 100u);
-    EXPECT_LT(waited, 200u);
+    // Milliseconds, not micro- or nanoseconds; a busy machine may oversleep.
+    EXPECT_LT(waited, 1000u);
 }
 
 TEST_F(FlyingBirdTest, SimpleModeFliesFollowsRestsAndEntersAgainOnTime) {
