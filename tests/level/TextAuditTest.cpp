@@ -1,0 +1,150 @@
+// The head-up display, the pause menu and the results of a level, read back
+// at every window size the settings offer and at a 3840 x 2160 fullscreen,
+// with the widest numbers each can show: no text cut by the window,
+// overlapping another text or an icon, straddling a box's edge or too faint
+// against what is behind it (FrameAudit says how each is measured).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DisplayMode.h"
+#include "FrameAudit.h"
+#include "play_test_support.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+using playtest::FrameScript;
+using playtest::PlayTest;
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+// Every size the settings offer, then a 4K monitor filled.
+std::vector<Size> audit_sizes() {
+    std::vector<Size> sizes;
+    for (const auto& [width, height] : RESOLUTION_OPTIONS) sizes.push_back({width, height});
+    sizes.push_back({3840, 2160});
+    return sizes;
+}
+
+// A sudden death's longest time, and a speed run's widest stopwatch.
+constexpr int LONGEST_SUDDEN_DEATH = 3600;
+constexpr float WIDEST_STOPWATCH = 99 * 60 + 59;
+
+// Findings still open, each with what causes it; any other finding fails.
+// None of them is accepted as right: each waits for its mend.
+struct Open {
+    const char* finding;
+    const char* cause;
+};
+const std::vector<Open> OPEN = {
+    {"\"YOU\" ", "\"YOU\" and the verdict stand 25 px apart, less than a capital's height at size 37"},
+    {"\"LOOSE!\" ", "the crying climber reaches the verdict at 640 x 480"},
+    {"\"999\" ", "the widest count reaches past the results panel at 640 x 480"},
+    {"\"Player ", "the column title stands above the results panel at 640 x 480"},
+};
+
+bool open_finding(const std::string& finding) {
+    for (const Open& o : OPEN) {
+        if (finding.find(o.finding) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The ending runs at an eighth of a second a frame.
+constexpr float ENDING_FRAME = 0.125f;
+
+}  // namespace
+
+class LevelTextAudit : public PlayTest {
+protected:
+    // At every size: starts the level, lets `setup` change it in the first
+    // frame and audits the first frame for which `due` says so (a key then
+    // leaves it), until the loop ends or `frames` have run.
+    void AuditLevel(const std::string& state, int players, int level, int modifier,
+                    const std::function<void(PlayLoop&, FrameScript&)>& setup, const std::function<bool(PlayLoop&)>& due,
+                    long frames) {
+        for (const Size& size : audit_sizes()) {
+            SetWindowSize(size.width, size.height);
+            PlayLoop& play = StartLoop(players, level, modifier);
+            tc::RecordDraws(true);
+            FrameScript script(frames + 10);
+            script.At(0, [&] { setup(play, script); });
+            bool audited = false;
+            script.Watch([&](long frame) {
+                if (audited || !due(play)) return;
+                audited = true;
+                Audit(state, size);
+                script.Tap(frame + 1, KEY_ENTER);
+            });
+            script.At(frames, [&] { script.Close(); });
+            play.Run();
+            tc::RecordDraws(false);
+            EXPECT_TRUE(audited) << state << " never showed";
+            loop.reset();
+            EndLevel();
+        }
+        SetWindowSize(900, 600);
+    }
+
+    void Audit(const std::string& state, Size size) {
+        const std::string where =
+            state + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+        for (const std::string& finding : frame_audit::audit_frame()) {
+            if (!open_finding(finding)) findings.push_back(where + ": " + finding);
+        }
+    }
+
+    void ExpectNoFindings() {
+        std::string all;
+        for (const std::string& finding : findings) all += finding + "\n";
+        EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << all;
+    }
+
+    // Ends the level in the first frame with the widest counters, won or
+    // lost by each player.
+    void EndWith(int players, bool p1Won, bool p2Won) {
+        for (int p = 0; p < players; ++p) {
+            Player& player = P(p);
+            player.fruitCount = 99;
+            player.blockCount = 999;
+            player.flissHitCount = 99;
+            player.icicleCount = 99;
+            if (!(p == 0 ? p1Won : p2Won)) player.lives = 0;
+        }
+        if (p1Won) P(0).goalReached = true;
+        if (p2Won) P(1).goalReached = true;
+        tc::SetFixedFrameTime(ENDING_FRAME);
+    }
+
+    std::vector<std::string> findings;
+};
+
+TEST_F(LevelTextAudit, TheTimersAtTheirWidestAndThePauseMenu) {
+    const auto playing = [](PlayLoop& play) { return play.gameState == PLAYING; };
+    const auto nothing = [](PlayLoop&, FrameScript&) {};
+    AuditLevel("sudden death timer", 2, 1, LONGEST_SUDDEN_DEATH, nothing, playing, 3);
+    AuditLevel("speed run timer", 2, 1, 0, [](PlayLoop& play, FrameScript&) { play.stopwatch = WIDEST_STOPWATCH; }, playing, 3);
+    AuditLevel("pause menu", 1, 0, 0, [](PlayLoop&, FrameScript& script) { script.Tap(1, KEY_BACKSPACE); },
+               [](PlayLoop& play) { return play.gameState == PAUSED; }, 5);
+    ExpectNoFindings();
+}
+
+TEST_F(LevelTextAudit, TheResultsWonAndLost) {
+    const auto results = [](PlayLoop& play) { return play.resultsShown; };
+    constexpr long ENDING_FRAMES = 1000;
+    AuditLevel("results, one player won", 1, 0, -1, [this](PlayLoop&, FrameScript&) { EndWith(1, true, false); }, results,
+               ENDING_FRAMES);
+    AuditLevel("results, one player lost", 1, 1, -1, [this](PlayLoop&, FrameScript&) { EndWith(1, false, false); }, results,
+               ENDING_FRAMES);
+    AuditLevel("results, player 2 won", 2, 0, -1, [this](PlayLoop&, FrameScript&) { EndWith(2, false, true); }, results,
+               ENDING_FRAMES);
+    AuditLevel("results, both lost", 2, 1, -1, [this](PlayLoop&, FrameScript&) { EndWith(2, false, false); }, results,
+               ENDING_FRAMES);
+    ExpectNoFindings();
+}
