@@ -230,9 +230,10 @@ private:
         }
         // Nothing of it shows: covered by what was drawn later.
         if (text.ink.empty()) return;
+        // Glyphs running into the edge, or standing right on it, read as cut.
         const bool touchesEdge = text.ink.left == 0 || text.ink.top == 0 || text.ink.right == frame.width() ||
                                  text.ink.bottom == frame.height();
-        if (!contains(window, text.measured) && touchesEdge) {
+        if (touchesEdge) {
             report(quoted(text) + " is cut by the window's edge at " + describe(text.measured));
         }
         if (text.opaque) {

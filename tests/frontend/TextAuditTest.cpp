@@ -42,8 +42,6 @@ const std::vector<Open> OPEN = {
     {"main menu", "\"NEW GAME\" has contrast", "over the mountain's light snow"},
     {"join", "\"P1\" has contrast", "over the light sky at 3840 x 2160"},
     {"join", "\"CONTINUE\"", "the characters' pictures reach down to it at large sizes"},
-    {"level select, level ", "\"NO TIME FOR THIS LEVEL :(\"", "the note is wider than the preview box"},
-    {"panel, sudden death", "\"SUDDENT DEATH NEEDS A TIME ABOVE ZERO...\" is cut", "wider than 640 and 800 windows"},
     {"settings", "\"DISPLAY MODE\"", "the label reaches its row's left arrow at narrow sizes"},
     {"settings, FULL", "overlaps the icon", "the mode's name is wider than the gap between its arrows"},
     {"key bindings", "\"CONTROLLER", "the label and the value reach their arrows"},

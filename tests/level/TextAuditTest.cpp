@@ -43,10 +43,9 @@ struct Open {
     const char* cause;
 };
 const std::vector<Open> OPEN = {
-    {"\"YOU\" ", "\"YOU\" and the verdict stand 25 px apart, less than a capital's height at size 37"},
     {"\"LOOSE!\" ", "the crying climber reaches the verdict at 640 x 480"},
     {"\"999\" ", "the widest count reaches past the results panel at 640 x 480"},
-    {"\"Player ", "the column title stands above the results panel at 640 x 480"},
+    {"\"Player ", "the column title stands above the results panel, against the window's top, at 640 x 480"},
 };
 
 bool open_finding(const std::string& finding) {
