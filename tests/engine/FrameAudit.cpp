@@ -248,9 +248,12 @@ private:
         for (const Shape& shape : shapes) checkAgainst(text, shape);
     }
 
+    // Texts whose glyphs touch read as one: they need a pixel between them.
     void checkPair(const Text& a, const Text& b) {
-        if (a.ink.empty() || b.ink.empty() || !intersect(a.ink, b.ink)) return;
-        report(quoted(a) + " " + describe(a.ink) + " overlaps " + quoted(b) + " " + describe(b.ink));
+        if (a.ink.empty() || b.ink.empty()) return;
+        const Box grown{a.ink.left - 1, a.ink.top - 1, a.ink.right + 1, a.ink.bottom + 1};
+        if (!intersect(grown, b.ink)) return;
+        report(quoted(a) + " " + describe(a.ink) + " touches " + quoted(b) + " " + describe(b.ink));
     }
 
     // A box under the text must hold it or keep clear of it; an icon or
