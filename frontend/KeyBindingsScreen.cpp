@@ -29,7 +29,9 @@ float icon_scale(const Controller& binding) {
 }
 
 ChoiceRow bindings_choice(const char* label, float labelY, const RowPictures& pictures, const std::string& value) {
-    return choice_row(label, labelY, pictures, W / 2 + 7, value, W / 2 + 130, W / 2 + 240);
+    // 8, 35 and 60 px right of W/2 + 7, W/2 + 130 and W/2 + 240: "CONTROLLER"
+    // then clears its left arrow, and "CONTROLLER 1" both, at every size.
+    return choice_row(label, labelY, pictures, W / 2 + 15, value, W / 2 + 165, W / 2 + 300);
 }
 
 KeyBindingsScreen::ActionRow action_row(int index) {

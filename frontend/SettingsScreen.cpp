@@ -24,7 +24,9 @@ enum ROW : int {
     RETURN_ROW = 7
 };
 
-constexpr float LABEL_X = 200;
+// Labels stand 30 px left of 200, where a window narrower than the
+// reference's shape grows them into their row's left arrow.
+constexpr float LABEL_X = 170;
 constexpr float CROSS_SCALE = 2;
 constexpr Color VALUE_COLOR{91, 191, 222, 255};
 constexpr Color DIMMED_VALUE_COLOR{66, 117, 133, 255};
@@ -51,7 +53,10 @@ SettingsScreen::SwitchRow switch_row(const char* section, const char* key, const
 }
 
 ChoiceRow settings_choice(const char* label, int row, const RowPictures& pictures, const std::string& value) {
-    return choice_row(label, row_y(row), pictures, W / 2 + 60, value, W / 2 + 170, W / 2 + 260);
+    // The value and the right arrow stand 40 and 85 px right of W/2 + 170
+    // and W/2 + 260: the widest value, "FULLWINDOWED", then clears both
+    // arrows at every window size.
+    return choice_row(label, row_y(row), pictures, W / 2 + 60, value, W / 2 + 210, W / 2 + 345);
 }
 
 std::string window_size_text() {

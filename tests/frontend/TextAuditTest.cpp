@@ -42,9 +42,6 @@ const std::vector<Open> OPEN = {
     {"main menu", "\"NEW GAME\" has contrast", "over the mountain's light snow"},
     {"join", "\"P1\" has contrast", "over the light sky at 3840 x 2160"},
     {"join", "\"CONTINUE\"", "the characters' pictures reach down to it at large sizes"},
-    {"settings", "\"DISPLAY MODE\"", "the label reaches its row's left arrow at narrow sizes"},
-    {"settings, FULL", "overlaps the icon", "the mode's name is wider than the gap between its arrows"},
-    {"key bindings", "\"CONTROLLER", "the label and the value reach their arrows"},
     {"key bindings", "\"MOVE LEFT\" has contrast", "the capture colour over the bricks"},
     {"key bindings, conflict", "\"Binding conflict with", "the line runs over the legend's icons"},
     {"", "\"SELECT\" ", "the legend's words straddle the box above them: the key-bindings strip at 640 x 480, "

@@ -38,6 +38,7 @@ TEST_F(DrawLogTest, EachCallIsKeptInOrderWithWhereItLanded) {
         DrawTexturePro(texture, {0, 0, 4, 2}, {20, 10, 8, 4}, {2, 1}, 0, TINT);
         DrawTextEx(font, "Hi", {5, 30}, 20, 2, GREEN);
     });
+    const Vector2 size = MeasureTextEx(font, "Hi", 20, 2);
     UnloadTexture(texture);
     UnloadFont(font);
 
@@ -52,7 +53,6 @@ TEST_F(DrawLogTest, EachCallIsKeptInOrderWithWhereItLanded) {
     EXPECT_EQ(seen[1].tint.b, TINT.b);
     EXPECT_EQ(seen[2].kind, Record::TEXT);
     EXPECT_EQ(seen[2].text, "Hi");
-    const Vector2 size = MeasureTextEx(font, "Hi", 20, 2);
     EXPECT_EQ(seen[2].bounds.width, size.x);
     EXPECT_EQ(seen[2].bounds.height, size.y);
     EXPECT_EQ(seen[2].fontSize, 20);
