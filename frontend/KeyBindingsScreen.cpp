@@ -56,7 +56,9 @@ KeyBindingsScreen::KeyBindingsScreen(const RowPictures& pictures)
       player(bindings_choice("PLAYER", H / 2 - 185, pictures, "1")),
       device(bindings_choice("CONTROLLER", H / 2 - 125, pictures, device_name(shown_type))),
       actions{action_row(0), action_row(1), action_row(2), action_row(3), action_row(4)},
-      conflict(menu_text("Binding conflict with (PLAYER: -1, CONTROL: NO_CONTROL)", 20, {W / 2, H / 2 + 250},
+      // 15 px above H/2 + 250: the legend, which grows from the window's
+      // bottom with the texts, reaches that line on the wider windows.
+      conflict(menu_text("Binding conflict with (PLAYER: -1, CONTROL: NO_CONTROL)", 20, {W / 2, H / 2 + 235},
                          UIObject::BOTTOM_CENTER)) {}
 
 Controller& KeyBindingsScreen::Binding() const {

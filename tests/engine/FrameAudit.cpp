@@ -136,26 +136,29 @@ std::string describe(Box b) {
     return out.str();
 }
 
-// The text colour against the median luminance of the pixels around its
-// glyphs: those within one font pixel of the glyph box that are not glyph
-// pixels themselves, the inner spaces of letters included. The median is
-// what most of the text stands out against; a text half over a bright and
-// half over a dark ground shows as whichever covers more of it.
+// The contrast that nine in ten of the pixels around the text's glyphs reach
+// with its colour: the pixels within one font pixel of the glyph box that
+// are not glyph pixels themselves, the inner spaces of letters included. A
+// text is only as readable as the stretch of ground it reads worst on, so a
+// word half over dark sky and half over light bricks is judged by the
+// bricks once they are more than a tenth of its ground.
 double contrast_of(const Text& text, const Frame& frame) {
     const int margin = std::max(1, static_cast<int>(text.record->fontSize / 8));
     const Box area = clipped(Box{text.ink.left - margin, text.ink.top - margin, text.ink.right + margin,
                                  text.ink.bottom + margin},
                              frame);
-    std::vector<double> around;
+    const double ink = luminance(text.record->tint);
+    std::vector<double> ratios;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             const Color pixel = frame.at(x, y);
-            if (!same_rgb(pixel, text.record->tint)) around.push_back(luminance(pixel));
+            if (!same_rgb(pixel, text.record->tint)) ratios.push_back(contrast(ink, luminance(pixel)));
         }
     }
-    if (around.empty()) return 1.0;
-    std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
-    return contrast(luminance(text.record->tint), around[around.size() / 2]);
+    if (ratios.empty()) return 1.0;
+    const auto tenth = ratios.begin() + ratios.size() / 10;
+    std::nth_element(ratios.begin(), tenth, ratios.end());
+    return *tenth;
 }
 
 bool is_ui_sprite(Rectangle dest) {

@@ -30,29 +30,39 @@ struct Step {
     std::vector<int> keys;
 };
 
-// Findings still open, each with what causes it; any other finding fails.
-// None of them is accepted as right: each waits for its mend.
-struct Open {
+// A finding in a state, by parts of their descriptions.
+struct Known {
     const char* state;
     const char* finding;
-    const char* cause;
+    const char* why;
 };
-const std::vector<Open> OPEN = {
-    {"main menu", "\"EXIT\" has contrast", "blue over the dark front pines"},
-    {"main menu", "\"NEW GAME\" has contrast", "over the mountain's light snow"},
-    {"join", "\"P1\" has contrast", "over the light sky at 3840 x 2160"},
+
+// Findings that are right as they are, each with its reason.
+const std::vector<Known> ACCEPTED = {
+    {"settings, FULL", "\"RESOLUTION\" has contrast",
+     "out of the windowed mode the window size row is dimmed on purpose: it cannot be changed"},
+};
+
+// Findings still open, each with what causes it: none of them is right, each
+// waits for its mend. Any finding on neither list fails.
+const std::vector<Known> OPEN = {
+    {"main menu", "has contrast", "the white rows over the mountain's snow, the blue EXIT over the pines and rock"},
+    {"game mode", "\"RETURN\" has contrast", "blue over the dark pines"},
+    {"join", "\"RETURN\" has contrast", "blue over the dark pines"},
+    {"join", "\"P1\" has contrast", "over the light clouds"},
     {"join", "\"CONTINUE\"", "the characters' pictures reach down to it at large sizes"},
-    {"key bindings", "\"MOVE LEFT\" has contrast", "the capture colour over the bricks"},
-    {"key bindings, conflict", "\"Binding conflict with", "the line runs over the legend's icons"},
+    {"rankings", "has contrast", "DELETE RANKINGS and the blue RETURN over the pines and the stamps' light edges"},
+    {"key bindings", "\"MOVE LEFT\" has contrast", "the capture's red over the darkened clouds"},
+    {"key bindings, conflict", "\"Binding conflict with", "red over the darkened clouds"},
     {"", "\"SELECT\" ", "the legend's words straddle the box above them: the key-bindings strip at 640 x 480, "
                           "the modifier panel at 1680 x 1050"},
     {"", "\"RETURN\" ", "the same legend word"},
     {"", "\"MOVE\" ", "the same legend word"},
 };
 
-bool open_finding(const std::string& state, const std::string& finding) {
-    for (const Open& o : OPEN) {
-        if (state.find(o.state) != std::string::npos && finding.find(o.finding) != std::string::npos) return true;
+bool known(const std::vector<Known>& list, const std::string& state, const std::string& finding) {
+    for (const Known& k : list) {
+        if (state.find(k.state) != std::string::npos && finding.find(k.finding) != std::string::npos) return true;
     }
     return false;
 }
@@ -71,6 +81,7 @@ protected:
         for (const WindowSize& size : audit_sizes()) {
             At(frame, [size] { SetWindowSize(size.width, size.height); });
             At(frame + 2, [this, state] { Audit(state); });
+            ++scheduled;
             frame += 3;
         }
         At(frame, [] { SetWindowSize(900, 600); });
@@ -85,6 +96,7 @@ protected:
             At(frame, [size] { tc::SetMonitorSize(size.width, size.height); });
             frame = PressKeys(frame + 1, reapply) + 2;
             At(frame, [this, state] { Audit(state); });
+            ++scheduled;
             ++frame;
         }
         return frame;
@@ -104,17 +116,18 @@ protected:
             state + " at " + std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
         ++audited;
         for (const std::string& finding : frame_audit::audit_frame()) {
-            if (!open_finding(where, finding)) findings.push_back(where + ": " + finding);
+            if (!known(ACCEPTED, where, finding) && !known(OPEN, where, finding)) findings.push_back(where + ": " + finding);
         }
     }
 
     void ExpectNoFindings() {
-        EXPECT_GT(audited, 0);
+        EXPECT_EQ(audited, scheduled) << "the program ended before every state was read";
         std::string all;
         for (const std::string& finding : findings) all += finding + "\n";
         EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << all;
     }
 
+    int scheduled = 0;
     int audited = 0;
     std::vector<std::string> findings;
 };
@@ -185,6 +198,15 @@ TEST_F(TextAudit, KeyBindings) {
                  {"key bindings, conflict", {KEY_A}},
                  {"key bindings, controller", {KEY_ESCAPE, KEY_UP, KEY_RIGHT}},
                  {"key bindings, controller capturing", {KEY_DOWN, KEY_ENTER}}});
+    Run(f);
+    ExpectNoFindings();
+}
+
+// The old-style backdrop behind the key bindings.
+TEST_F(TextAudit, KeyBindingsInTheOldStyle) {
+    long f = PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER});
+    f = Walk(f, {{"key bindings, old style", {KEY_UP, KEY_UP, KEY_UP, KEY_ENTER}},
+                 {"key bindings, old style, capturing", {KEY_DOWN, KEY_DOWN, KEY_ENTER}}});
     Run(f);
     ExpectNoFindings();
 }
