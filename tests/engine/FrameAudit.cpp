@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "DisplayMode.h"
 #include "UISprite.h"
 #include "UISystem.h"
 #include "testing.h"
@@ -184,8 +185,7 @@ class Audit {
 public:
     std::vector<std::string> run() {
         collect();
-        texts.erase(std::remove_if(texts.begin(), texts.end(), shaded),
-                    texts.end());
+        texts.erase(std::remove_if(texts.begin(), texts.end(), shaded), texts.end());
         for (const Text& text : texts) checkText(text);
         for (size_t i = 0; i < texts.size(); ++i) {
             for (size_t j = i + 1; j < texts.size(); ++j) checkPair(texts[i], texts[j]);
@@ -260,15 +260,15 @@ private:
     }
 
     // A box under the text must hold it or keep clear of it; an icon or
-    // picture drawn over it must keep clear of it.
+    // picture drawn over it must keep clear of it. (Texts under a rectangle
+    // drawn later are left out already.)
     void checkAgainst(const Text& text, const Shape& shape) {
         if (text.ink.empty() || !intersect(text.ink, shape.box) || contains(shape.box, text.ink)) return;
         const bool under = shape.order < text.order;
-        if (shape.record->kind == tc::DrawRecord::RECTANGLE && !under) return;  // a shade laid over it
         const bool box = under && shape.box.right - shape.box.left > text.ink.right - text.ink.left &&
                          shape.box.bottom - shape.box.top > text.ink.bottom - text.ink.top;
-        report(quoted(text) + " " + describe(text.ink) + (box ? " straddles the edge of the box " : " overlaps the icon ") +
-               describe(shape.box));
+        const char* what = box ? " straddles the edge of the box " : " overlaps the icon ";
+        report(quoted(text) + " " + describe(text.ink) + what + describe(shape.box));
     }
 
     void checkInside(const Shape& shape) {
@@ -287,5 +287,11 @@ private:
 }  // namespace
 
 std::vector<std::string> audit_frame() { return Audit().run(); }
+
+std::vector<std::pair<int, int>> audit_sizes() {
+    std::vector<std::pair<int, int>> sizes = RESOLUTION_OPTIONS;
+    sizes.emplace_back(3840, 2160);
+    return sizes;
+}
 
 }  // namespace frame_audit

@@ -8,6 +8,7 @@
 #define KALVORA_TESTS_ENGINE_FRAMEAUDIT_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace frame_audit {
@@ -17,6 +18,10 @@ constexpr double MIN_CONTRAST = 3.0;
 
 // One line per fault found in the frame just presented, naming the texts.
 std::vector<std::string> audit_frame();
+
+// The window sizes to read every screen at: each one the settings offer,
+// then a 3840 x 2160 monitor filled.
+std::vector<std::pair<int, int>> audit_sizes();
 
 }  // namespace frame_audit
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "DisplayMode.h"
 #include "FrameAudit.h"
 #include "ProgramTestSupport.h"
 #include "testing.h"
@@ -15,14 +14,6 @@
 namespace tc = testing_control;
 
 namespace {
-
-// Every size the settings offer, then a 4K monitor filled.
-std::vector<WindowSize> audit_sizes() {
-    std::vector<WindowSize> sizes;
-    for (const auto& [width, height] : RESOLUTION_OPTIONS) sizes.push_back({width, height});
-    sizes.push_back({3840, 2160});
-    return sizes;
-}
 
 // Keys pressed from the state before, and the state's name in the findings.
 struct Step {
@@ -78,8 +69,8 @@ protected:
     // Audits the state reached at `frame` at every size, then goes back to
     // the reference size; returns the next free frame.
     long AuditAtEverySize(long frame, const std::string& state) {
-        for (const WindowSize& size : audit_sizes()) {
-            At(frame, [size] { SetWindowSize(size.width, size.height); });
+        for (const auto& [width, height] : frame_audit::audit_sizes()) {
+            At(frame, [width = width, height = height] { SetWindowSize(width, height); });
             At(frame + 2, [this, state] { Audit(state); });
             ++scheduled;
             frame += 3;
@@ -92,8 +83,8 @@ protected:
     // size, on monitors of every size: `reapply` leaves the mode and takes
     // it again; returns the next free frame.
     long AuditOnEveryMonitor(long frame, const std::string& state, const std::vector<int>& reapply) {
-        for (const WindowSize& size : audit_sizes()) {
-            At(frame, [size] { tc::SetMonitorSize(size.width, size.height); });
+        for (const auto& [width, height] : frame_audit::audit_sizes()) {
+            At(frame, [width = width, height = height] { tc::SetMonitorSize(width, height); });
             frame = PressKeys(frame + 1, reapply) + 2;
             At(frame, [this, state] { Audit(state); });
             ++scheduled;
@@ -116,7 +107,8 @@ protected:
             state + " at " + std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
         ++audited;
         for (const std::string& finding : frame_audit::audit_frame()) {
-            if (!known(ACCEPTED, where, finding) && !known(OPEN, where, finding)) findings.push_back(where + ": " + finding);
+            if (known(ACCEPTED, where, finding) || known(OPEN, where, finding)) continue;
+            findings.push_back(where + ": " + finding);
         }
     }
 

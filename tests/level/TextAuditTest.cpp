@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "DisplayMode.h"
 #include "FrameAudit.h"
 #include "play_test_support.h"
 #include "testing.h"
@@ -19,18 +18,6 @@ using playtest::FrameScript;
 using playtest::PlayTest;
 
 namespace {
-
-struct Size {
-    int width, height;
-};
-
-// Every size the settings offer, then a 4K monitor filled.
-std::vector<Size> audit_sizes() {
-    std::vector<Size> sizes;
-    for (const auto& [width, height] : RESOLUTION_OPTIONS) sizes.push_back({width, height});
-    sizes.push_back({3840, 2160});
-    return sizes;
-}
 
 // A sudden death's longest time, and a speed run's widest stopwatch.
 constexpr int LONGEST_SUDDEN_DEATH = 3600;
@@ -68,10 +55,10 @@ protected:
     // frame and audits the first frame for which `due` says so (a key then
     // leaves it), until the loop ends or `frames` have run.
     void AuditLevel(const std::string& state, int players, int level, int modifier,
-                    const std::function<void(PlayLoop&, FrameScript&)>& setup, const std::function<bool(PlayLoop&)>& due,
-                    long frames) {
-        for (const Size& size : audit_sizes()) {
-            SetWindowSize(size.width, size.height);
+                    const std::function<void(PlayLoop&, FrameScript&)>& setup,
+                    const std::function<bool(PlayLoop&)>& due, long frames) {
+        for (const auto& [width, height] : frame_audit::audit_sizes()) {
+            SetWindowSize(width, height);
             PlayLoop& play = StartLoop(players, level, modifier);
             tc::RecordDraws(true);
             FrameScript script(frames + 10);
@@ -80,7 +67,7 @@ protected:
             script.Watch([&](long frame) {
                 if (audited || !due(play)) return;
                 audited = true;
-                Audit(state, size);
+                Audit(state, width, height);
                 script.Tap(frame + 1, KEY_ENTER);
             });
             script.At(frames, [&] { script.Close(); });
@@ -93,9 +80,9 @@ protected:
         SetWindowSize(900, 600);
     }
 
-    void Audit(const std::string& state, Size size) {
+    void Audit(const std::string& state, int width, int height) {
         const std::string where =
-            state + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+            state + " at " + std::to_string(width) + "x" + std::to_string(height);
         for (const std::string& finding : frame_audit::audit_frame()) {
             if (!open_finding(finding)) findings.push_back(where + ": " + finding);
         }
@@ -129,23 +116,32 @@ protected:
 TEST_F(LevelTextAudit, TheTimersAtTheirWidestAndThePauseMenu) {
     const auto playing = [](PlayLoop& play) { return play.gameState == PLAYING; };
     const auto nothing = [](PlayLoop&, FrameScript&) {};
+    const auto widest = [](PlayLoop& play, FrameScript&) { play.stopwatch = WIDEST_STOPWATCH; };
+    const auto pause = [](PlayLoop&, FrameScript& script) { script.Tap(1, KEY_BACKSPACE); };
+    const auto paused = [](PlayLoop& play) { return play.gameState == PAUSED; };
     AuditLevel("sudden death timer", 2, 1, LONGEST_SUDDEN_DEATH, nothing, playing, 3);
-    AuditLevel("speed run timer", 2, 1, 0, [](PlayLoop& play, FrameScript&) { play.stopwatch = WIDEST_STOPWATCH; }, playing, 3);
-    AuditLevel("pause menu", 1, 0, 0, [](PlayLoop&, FrameScript& script) { script.Tap(1, KEY_BACKSPACE); },
-               [](PlayLoop& play) { return play.gameState == PAUSED; }, 5);
+    AuditLevel("speed run timer", 2, 1, 0, widest, playing, 3);
+    AuditLevel("pause menu", 1, 0, 0, pause, paused, 5);
     ExpectNoFindings();
 }
 
 TEST_F(LevelTextAudit, TheResultsWonAndLost) {
-    const auto results = [](PlayLoop& play) { return play.resultsShown; };
+    struct Case {
+        const char* state;
+        int players, level;
+        bool p1Won, p2Won;
+    };
+    const Case cases[] = {{"results, one player won", 1, 0, true, false},
+                          {"results, one player lost", 1, 1, false, false},
+                          {"results, player 2 won", 2, 0, false, true},
+                          {"results, both lost", 2, 1, false, false}};
+    // Past the freeze, the exit scroll and the wait at an eighth of a second
+    // a frame.
     constexpr long ENDING_FRAMES = 1000;
-    AuditLevel("results, one player won", 1, 0, -1, [this](PlayLoop&, FrameScript&) { EndWith(1, true, false); }, results,
-               ENDING_FRAMES);
-    AuditLevel("results, one player lost", 1, 1, -1, [this](PlayLoop&, FrameScript&) { EndWith(1, false, false); }, results,
-               ENDING_FRAMES);
-    AuditLevel("results, player 2 won", 2, 0, -1, [this](PlayLoop&, FrameScript&) { EndWith(2, false, true); }, results,
-               ENDING_FRAMES);
-    AuditLevel("results, both lost", 2, 1, -1, [this](PlayLoop&, FrameScript&) { EndWith(2, false, false); }, results,
-               ENDING_FRAMES);
+    const auto results = [](PlayLoop& play) { return play.resultsShown; };
+    for (const Case& c : cases) {
+        const auto end = [this, &c](PlayLoop&, FrameScript&) { EndWith(c.players, c.p1Won, c.p2Won); };
+        AuditLevel(c.state, c.players, c.level, -1, end, results, ENDING_FRAMES);
+    }
     ExpectNoFindings();
 }
