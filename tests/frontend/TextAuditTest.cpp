@@ -41,7 +41,6 @@ const std::vector<Known> OPEN = {
     {"game mode", "\"RETURN\" has contrast", "blue over the dark pines"},
     {"join", "\"RETURN\" has contrast", "blue over the dark pines"},
     {"join", "\"P1\" has contrast", "over the light clouds"},
-    {"join", "\"CONTINUE\"", "the characters' pictures reach down to it at large sizes"},
     {"rankings", "has contrast", "DELETE RANKINGS and the blue RETURN over the pines and the stamps' light edges"},
     {"key bindings", "\"MOVE LEFT\" has contrast", "the capture's red over the darkened clouds"},
     {"key bindings, conflict", "\"Binding conflict with", "red over the darkened clouds"},
