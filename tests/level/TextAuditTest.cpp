@@ -110,6 +110,26 @@ protected:
         tc::SetFixedFrameTime(ENDING_FRAME);
     }
 
+    // A level that ends in its first frame with each player's outcome.
+    struct Ending {
+        const char* state;
+        int players, level;
+        bool p1Won, p2Won;
+    };
+
+    // Audits the results of each ending at every size.
+    void AuditResults(const std::vector<Ending>& endings) {
+        // Past the freeze, the exit scroll and the wait at an eighth of a
+        // second a frame.
+        constexpr long ENDING_FRAMES = 1000;
+        const auto results = [](PlayLoop& play) { return play.resultsShown; };
+        for (const Ending& e : endings) {
+            const auto end = [this, &e](PlayLoop&, FrameScript&) { EndWith(e.players, e.p1Won, e.p2Won); };
+            AuditLevel(e.state, e.players, e.level, -1, end, results, ENDING_FRAMES);
+        }
+        ExpectNoFindings();
+    }
+
     std::vector<std::string> findings;
 };
 
@@ -125,23 +145,11 @@ TEST_F(LevelTextAudit, TheTimersAtTheirWidestAndThePauseMenu) {
     ExpectNoFindings();
 }
 
-TEST_F(LevelTextAudit, TheResultsWonAndLost) {
-    struct Case {
-        const char* state;
-        int players, level;
-        bool p1Won, p2Won;
-    };
-    const Case cases[] = {{"results, one player won", 1, 0, true, false},
-                          {"results, one player lost", 1, 1, false, false},
-                          {"results, player 2 won", 2, 0, false, true},
-                          {"results, both lost", 2, 1, false, false}};
-    // Past the freeze, the exit scroll and the wait at an eighth of a second
-    // a frame.
-    constexpr long ENDING_FRAMES = 1000;
-    const auto results = [](PlayLoop& play) { return play.resultsShown; };
-    for (const Case& c : cases) {
-        const auto end = [this, &c](PlayLoop&, FrameScript&) { EndWith(c.players, c.p1Won, c.p2Won); };
-        AuditLevel(c.state, c.players, c.level, -1, end, results, ENDING_FRAMES);
-    }
-    ExpectNoFindings();
+// One player, then two: a test each, to keep each one short.
+TEST_F(LevelTextAudit, TheResultsOfOnePlayerWonAndLost) {
+    AuditResults({{"results, one player won", 1, 0, true, false}, {"results, one player lost", 1, 1, false, false}});
+}
+
+TEST_F(LevelTextAudit, TheResultsOfTwoPlayers) {
+    AuditResults({{"results, player 2 won", 2, 0, false, true}, {"results, both lost", 2, 1, false, false}});
 }
