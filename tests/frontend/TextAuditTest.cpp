@@ -44,8 +44,8 @@ const std::vector<Known> OPEN = {
     {"rankings", "has contrast", "DELETE RANKINGS and the blue RETURN over the pines and the stamps' light edges"},
     {"key bindings", "\"MOVE LEFT\" has contrast", "the capture's red over the darkened clouds"},
     {"key bindings, conflict", "\"Binding conflict with", "red over the darkened clouds"},
-    {"", "\"SELECT\" ", "the legend's words straddle the box above them: the key-bindings strip at 640 x 480, "
-                          "the modifier panel at 1680 x 1050"},
+    {"", "\"SELECT\" ", "at 1680 x 1050 the modifier panel, which grows with the width alone, reaches down "
+                          "into the legend's words"},
     {"", "\"RETURN\" ", "the same legend word"},
     {"", "\"MOVE\" ", "the same legend word"},
 };

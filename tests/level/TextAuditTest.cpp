@@ -32,7 +32,7 @@ struct Open {
 const std::vector<Open> OPEN = {
     {"\"LOOSE!\" ", "the crying climber reaches the verdict at 640 x 480"},
     {"\"999\" ", "the widest count reaches past the results panel at 640 x 480"},
-    {"\"Player ", "the column title stands above the results panel, against the window's top, at 640 x 480"},
+    {"\"Player ", "at 640 x 480 the column title stands above the results panel, against the window's top"},
     {"\"EXIT\" has contrast", "the pause menu's blue over the level's background"},
     {"\"CONTINUE\" has contrast", "the pause menu's blue over the level's background"},
 };
