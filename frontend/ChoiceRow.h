@@ -16,8 +16,10 @@ struct RowPictures {
     Texture rightArrow;
 };
 
-// The left edge of every row label on both screens, in reference pixels.
-constexpr float ROW_LABEL_X = 200;
+// The left edge of every row label on both screens, in reference pixels:
+// 30 px left of 200, where a window narrower than the reference's shape
+// grows the labels into their row's left arrow.
+constexpr float ROW_LABEL_X = 170;
 
 struct ChoiceRow {
     UIText label;

@@ -24,7 +24,9 @@ float icon_scale(const Controller& binding) {
 }
 
 ChoiceRow bindings_choice(const char* label, float labelY, const RowPictures& pictures, const std::string& value) {
-    return choice_row(label, labelY, pictures, W / 2 + 7, value, W / 2 + 130, W / 2 + 240);
+    // 8, 35 and 60 px right of W/2 + 7, W/2 + 130 and W/2 + 240: "CONTROLLER"
+    // then clears its left arrow, and "CONTROLLER 1" both, at every size.
+    return choice_row(label, labelY, pictures, W / 2 + 15, value, W / 2 + 165, W / 2 + 300);
 }
 
 KeyBindingsScreen::ActionRow action_row(int index) {
@@ -49,7 +51,9 @@ KeyBindingsScreen::KeyBindingsScreen(const RowPictures& pictures)
       player(bindings_choice("PLAYER", H / 2 - 185, pictures, "1")),
       device(bindings_choice("CONTROLLER", H / 2 - 125, pictures, device_name(shown_type))),
       actions{action_row(0), action_row(1), action_row(2), action_row(3), action_row(4)},
-      conflict(menu_text("Binding conflict with (PLAYER: -1, CONTROL: NO_CONTROL)", 20, {W / 2, H / 2 + 250},
+      // 15 px above H/2 + 250: the legend, which grows from the window's
+      // bottom with the texts, reaches that line on the wider windows.
+      conflict(menu_text("Binding conflict with (PLAYER: -1, CONTROL: NO_CONTROL)", 20, {W / 2, H / 2 + 235},
                          UIObject::BOTTOM_CENTER)) {}
 
 Controller& KeyBindingsScreen::Binding() const {

@@ -57,7 +57,9 @@ LevelSelectScreen::LevelSelectScreen(PlayerJoinScreen& join, RankingPage& rankin
       modifierLabel(panel_text("NO MODS", 27, W / 2 + 100, H / 2 + 100)),
       timeLabel(panel_text("NO CONFIG NEEDED", 20, W / 2 + 150, H / 2 + 150)),
       settings(panel_text("SETTINGS", 27, W / 2 + 100, H / 2 + 200)),
-      warning(menu_text("SUDDENT DEATH NEEDS A TIME ABOVE ZERO...", 30, {W / 2, 20}, UIObject::TOP_CENTER)),
+      // At 30 the warning is wider than an 800-pixel window; at 27 it fits
+      // every window the settings offer.
+      warning(menu_text("SUDDENT DEATH NEEDS A TIME ABOVE ZERO...", 27, {W / 2, 20}, UIObject::TOP_CENTER)),
       join(join),
       rankings(rankings) {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ChoiceRow.h"
 #include "DisplayMode.h"
 #include "MenuLayout.h"
 #include "UISystem.h"
@@ -25,10 +26,10 @@ const FirstRow NEW_GAME{"NEW GAME", 33, {W / 2, H / 2 + 25}, UIObject::BOTTOM_CE
 
 // By cursor_key from 1 on.
 const FirstRow FIRST_ROWS[] = {
-    {"PLAYER", 33, {200, H / 2 - 185}, UIObject::MIDDLE_LEFT, {-70, 0}},
+    {"PLAYER", 33, {ROW_LABEL_X, H / 2 - 185}, UIObject::MIDDLE_LEFT, {-70, 0}},
     {"CONTINUE", 33, {W / 2, H / 2 + 105}, UIObject::BOTTOM_CENTER, {-70, 0}},
     {"START!", 27, {W / 2 + 100, H / 2 + 50}, UIObject::MIDDLE_LEFT, {-50, 0}},
-    {"ADVANCED AI", 33, {200, H / 2 - 196}, UIObject::MIDDLE_LEFT, {-70, 2}},
+    {"ADVANCED AI", 33, {ROW_LABEL_X, H / 2 - 196}, UIObject::MIDDLE_LEFT, {-70, 2}},
     {"DELETE RANKINGS", 33, {W / 2, H / 2 + 145}, UIObject::BOTTOM_CENTER, {-70, 2}},
     {"NORMAL GAME", 33, {W / 2, H / 2 + 45}, UIObject::BOTTOM_CENTER, {-70, 2}},
     {"YES", 40, {W / 2 - 60, H / 2 + 10}, UIObject::TOP_CENTER, {-60, 2}},

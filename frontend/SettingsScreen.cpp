@@ -41,7 +41,10 @@ SettingsScreen::SwitchRow switch_row(const char* section, const char* key, const
 }
 
 ChoiceRow settings_choice(const char* label, int row, const RowPictures& pictures, const std::string& value) {
-    return choice_row(label, row_y(row), pictures, W / 2 + 60, value, W / 2 + 170, W / 2 + 260);
+    // The value and the right arrow stand 40 and 85 px right of W/2 + 170
+    // and W/2 + 260: the widest value, "FULLWINDOWED", then clears both
+    // arrows at every window size.
+    return choice_row(label, row_y(row), pictures, W / 2 + 60, value, W / 2 + 210, W / 2 + 345);
 }
 
 std::string window_size_text() {

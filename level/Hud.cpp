@@ -23,9 +23,10 @@ void Hud::DrawTimer(float seconds, Color color) {
     timerIcon.Draw(WHITE);
     timerText.SetText(timer_text(seconds), false);
     // Centred under the icon, a time wider than twice the icon's centre
-    // would start left of the screen and hide its tens of minutes: it
-    // starts at the screen's edge instead.
-    timerText.position.x = std::max(timerText.position.x, 0.0f);
+    // would start left of the screen and hide its tens of minutes; even one
+    // starting right at the edge reads as cut. It starts under the icon's
+    // left edge instead.
+    timerText.position.x = std::max(timerText.position.x, timerIcon.dest.x);
     timerText.Draw(color);
 }
 

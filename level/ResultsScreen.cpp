@@ -57,7 +57,10 @@ ResultsColumn::ResultsColumn(int player, int level, const Place& at)
       winnerImage(
           pick(player, "Assets/Sprites/Kito/09_Celebrate_Single.png", "Assets/Sprites/Reva/09_Celebrate_Single.png"),
           {at.eighth + 30, at.sh / 2 - 123}, 3.3f, 3.3f, UIObject::BOTTOM_CENTER, false, 1),
-      you(QTX, "YOU", kVerdictFontSize, 1, {at.third - 30, at.sh / 2 - 150}, UIObject::BOTTOM_CENTER, false, 1),
+      // 25 px above the verdict, "YOU" would reach into its capitals, which
+      // are taller than that at this size: it stands 8 px higher, one font
+      // pixel clear of them.
+      you(QTX, "YOU", kVerdictFontSize, 1, {at.third - 30, at.sh / 2 - 158}, UIObject::BOTTOM_CENTER, false, 1),
       verdict(QTX, "LOOSE!", kVerdictFontSize, 1, {at.third - 20, at.sh / 2 - 125}, UIObject::BOTTOM_CENTER, false, 1),
       lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.sh / 2 - 80}, 3.7f, at.centre + 70, "00x"),
             Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.sh / 2 - 20}, 3, at.centre + 70, "-10x"),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "raylib.h"
+#include "testing.h"
 
 namespace plat {
 
@@ -23,6 +24,11 @@ void CloseWindowAndReset();
 // testing.cpp: the test's frame hook, run by EndDrawing before the poll.
 void RunFrameHook();
 void ResetFrameHook();
+
+// draw_log.cpp: the drawing calls of a frame, kept only when a test asks.
+bool DrawLogOn();
+void LogDraw(testing_control::DrawRecord record);
+void ClearDrawLog();
 
 // input.cpp: the poll that ends every EndDrawing.
 void ResetInput();

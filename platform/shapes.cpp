@@ -23,17 +23,25 @@ void RotatedCorners(Vector2 pivot, Vector2 origin, Vector2 size, float degrees, 
     }
 }
 
+// Filled rectangles are logged as they are asked for, not as the canvas
+// clips them.
+void LogRectangle(Rectangle rec, Color color) {
+    if (DrawLogOn()) LogDraw({testing_control::DrawRecord::RECTANGLE, rec, color, {}, 0.0f, Font{}, 0.0f});
+}
+
 }  // namespace
 }  // namespace plat
 
 extern "C" {
 
 void DrawRectangleV(Vector2 position, Vector2 size, Color color) {
+    plat::LogRectangle(Rectangle{position.x, position.y, size.x, size.y}, color);
     plat::FillRectangle(Rectangle{position.x, position.y, size.x, size.y}, color);
 }
 
 void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color) {
     if (rotation == 0.0f) {
+        plat::LogRectangle(Rectangle{rec.x - origin.x, rec.y - origin.y, rec.width, rec.height}, color);
         plat::FillRectangle(Rectangle{rec.x - origin.x, rec.y - origin.y, rec.width, rec.height}, color);
         return;
     }

@@ -169,6 +169,7 @@ void SetFrameHook(FrameHook hook) { frameHook = std::move(hook); }
 
 void ShutdownWindow() {
     frameHook = nullptr;
+    RecordDraws(false);
     for (int gamepad = 0; gamepad < kGamepadCount; ++gamepad) DisconnectGamepad(gamepad);
     keysDown.clear();
     plat::CloseWindowAndReset();
@@ -183,6 +184,7 @@ void RunFrameHook() {
     // A copy, so a hook may replace or remove itself while it runs.
     const testing_control::FrameHook hook = testing_control::frameHook;
     if (hook) hook(frame);
+    ClearDrawLog();
 }
 
 // The count restarts with every window; a hook set before InitWindow stays.

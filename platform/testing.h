@@ -8,6 +8,7 @@
 #define KALVORA_PLATFORM_TESTING_H
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "raylib.h"
@@ -58,6 +59,26 @@ Vector2 GetWindowPosition();
 // empty function to remove the hook; ShutdownWindow removes it as well.
 using FrameHook = std::function<void(long frame)>;
 void SetFrameHook(FrameHook hook);
+
+// One drawing call of a frame, for tests that check where things landed:
+// a text (with the box MeasureTextEx gives it at its place), a texture's
+// destination or a filled rectangle, unrotated.
+struct DrawRecord {
+    enum Kind { TEXT, TEXTURE, RECTANGLE };
+    Kind kind;
+    Rectangle bounds;
+    Color tint;
+    std::string text;  // TEXT only, with its font, size and spacing
+    float fontSize;
+    Font font;
+    float spacing;
+};
+
+// Starts or stops keeping the drawing calls of each frame. While on,
+// FrameDraws inside the frame hook lists the calls of the frame just
+// presented, in drawing order; the list restarts after the hook.
+void RecordDraws(bool on);
+const std::vector<DrawRecord>& FrameDraws();
 
 // Closes the window and returns the whole layer (input, fonts, textures,
 // overrides, screenshot counter) to its state before InitWindow, so one

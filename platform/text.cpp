@@ -237,6 +237,11 @@ void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, f
     if (font.texture.id == 0) font = plat::DefaultFont();
     SDL_Texture *atlas = plat::FindTexture(font.texture.id);
     if (atlas == nullptr || text == nullptr || font.glyphs == nullptr) return;
+    if (plat::DrawLogOn()) {
+        const Vector2 size = MeasureTextEx(font, text, fontSize, spacing);
+        plat::LogDraw({testing_control::DrawRecord::TEXT, Rectangle{position.x, position.y, size.x, size.y}, tint,
+                       text, fontSize, font, spacing});
+    }
     const float scale = fontSize / static_cast<float>(font.baseSize);
     float penX = 0.0f;
     int penY = 0;

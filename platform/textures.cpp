@@ -248,6 +248,10 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
     SDL_Texture *sdlTexture = plat::FindTexture(texture.id);
     if (sdlTexture == nullptr || texture.width < 1 || texture.height < 1) return;
     if ((dest.width < 0) != (dest.height < 0)) return;  // wound backwards: culled
+    if (plat::DrawLogOn()) {
+        plat::LogDraw({testing_control::DrawRecord::TEXTURE,
+                       Rectangle{dest.x - origin.x, dest.y - origin.y, dest.width, dest.height}, tint, {}, 0.0f, Font{}, 0.0f});
+    }
     bool flipX = source.width < 0;
     bool flipY = source.height < 0;
     // The quad's top-left corner before rotation; both sizes negative spans

@@ -295,7 +295,7 @@ TEST_F(AssetTree, MenuPicturesFitTheirPlaces) {
       {"Reva/08_Cry_Single.png", 1000, 22}, {"Reva/09_Celebrate_Single.png", 1000, 23},
       {"Record-frames1.png", 100, 31},    {"Record-frames2.png", 100, 31},
       {"kito.png", 40, 36},               {"reva.png", 40, 36},
-      {"Level1_preview.png", 1000, 83},   {"Titlescreen/06_Sign.png", 333, 100},
+      {"Level1_preview.png", 1000, 63},   {"Titlescreen/06_Sign.png", 333, 100},
       {"Titlescreen/Old_03_Sign.png", 333, 100}, {"Team_logo.png", 321, 214},
       {"Zorvik_logo.png", 3000, 2000},
   };

@@ -1,6 +1,7 @@
-// Takes the pictures of the title screen and the main menu shown in the
-// README: the real program, run headless at each window size with scripted
-// key presses, its frames read back and written as PNG files.
+// Takes the pictures of the title screen, the menus and a level's head-up
+// display shown in the README: the real program, run headless at each
+// window size with scripted key presses, its frames read back and written
+// as PNG files.
 //
 //   menu_pictures <output folder>     (run from the repository's root)
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SeedSource.h"
 #include "Program.h"
@@ -19,35 +22,79 @@ namespace tc = testing_control;
 
 namespace {
 
-// Frames at which the script acts: two presses pass the logos, the title
-// screen settles, a third press opens the main menu.
+// Part of a run: keys pressed two frames apart, then `settle` frames, then
+// the picture `name` unless it is empty.
+struct Step {
+    std::vector<int> keys;
+    long settle;
+    const char* name;
+};
+
+// Two presses pass the logos, the title screen settles, a third press opens
+// the main menu.
 constexpr long TITLE_SCREEN_FRAME = 10;
 constexpr long MAIN_MENU_FRAME = 14;
+
+// One run of the program each, from the main menu.
+const std::vector<std::vector<Step>> RUNS = {
+    {{{}, 0, "main-menu"}},
+    {{{KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_ENTER, KEY_RIGHT, KEY_RIGHT}, 2, "level-select-level-3"}},
+    {{{KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT}, 2, "settings-fullwindowed"}},
+    {{{KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_UP, KEY_UP, KEY_ENTER, KEY_DOWN, KEY_RIGHT}, 2, "key-bindings"}},
+    // A speed run of the first mountain, its stopwatch past two seconds,
+    // left through the pause menu for the results; back in the menus, the
+    // window can close without ending the process.
+    {{{KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_ENTER, KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_UP, KEY_ENTER},
+      150,
+      "hud-speed-run"},
+     {{KEY_BACKSPACE, KEY_DOWN, KEY_ENTER}, 240, "results-lost"},
+     {{KEY_ENTER}, 4, ""}},
+};
 
 void press(long frame, long at, int key) {
     if (frame == at) tc::SetKey(key, true);
     if (frame == at + 1) tc::SetKey(key, false);
 }
 
-void take_pictures(int width, int height, const fs::path& output) {
+// Runs the program once through one list of steps at one size.
+void take_run(int width, int height, const std::vector<Step>& steps, const fs::path& output) {
     {
         std::ofstream settings("settings.ini");
         settings << "[Graphics]\nScreenWidth=" << width << "\nScreenHeight=" << height
                  << "\nDisplayMode=0\nFPSLimit=60\n[Audio]\nVolume=0\n";
     }
+    tc::SetMonitorSize(width, height);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    tc::SetFrameHook([&](long frame) {
+    // The frame of each key press and of each picture.
+    std::vector<std::pair<long, int>> presses;
+    std::vector<std::pair<long, std::string>> shots;
+    long at = MAIN_MENU_FRAME;
+    for (const Step& step : steps) {
+        for (int key : step.keys) {
+            presses.emplace_back(at, key);
+            at += 2;
+        }
+        at += step.settle;
+        if (*step.name != '\0') shots.emplace_back(at, step.name);
+    }
+    const bool withTitle = steps.front().keys.empty();
+    tc::SetFrameHook([&, at](long frame) {
         press(frame, 0, KEY_SPACE);
         press(frame, 2, KEY_SPACE);
-        if (frame == TITLE_SCREEN_FRAME) write_frame_png(output / ("title-screen-" + size + ".png"));
+        if (frame == TITLE_SCREEN_FRAME && withTitle) write_frame_png(output / ("title-screen-" + size + ".png"));
         press(frame, TITLE_SCREEN_FRAME, KEY_SPACE);
-        if (frame == MAIN_MENU_FRAME) {
-            write_frame_png(output / ("main-menu-" + size + ".png"));
-            tc::RequestClose();
+        for (const auto& [pressAt, key] : presses) press(frame, pressAt, key);
+        for (const auto& [shotAt, name] : shots) {
+            if (frame == shotAt) write_frame_png(output / (name + "-" + size + ".png"));
         }
+        if (frame == at) tc::RequestClose();
     });
     RunProgram();
     tc::ShutdownWindow();
+}
+
+void take_pictures(int width, int height, const fs::path& output) {
+    for (const std::vector<Step>& steps : RUNS) take_run(width, height, steps, output);
 }
 
 }  // namespace

@@ -336,17 +336,19 @@ def life_icon(look):
 
 
 def portrait(look):
-    """The join-screen picture: the climber waving in a rounded badge."""
+    """The join-screen picture: the climber waving in a rounded badge, no
+    taller than the climber and its rim, so that on the wide windows, where
+    it grows faster than the gap below it, it stays above "CONTINUE"."""
     light, mid, dark = (look.colors[k] for k in "ABC")
-    img = Image(24, 30)
-    img.rect(1, 0, 22, 30, P.INK)
-    img.rect(0, 1, 24, 28, P.INK)
-    img.rect(1, 1, 22, 28, dark)
-    img.rect(2, 2, 20, 26, P.mix(mid, P.SKY_LOW, 0.55))
-    img.rect(2, 22, 20, 6, P.SNOW)
-    img.rect(2, 22, 20, 1, P.SNOW_SHADE)
+    img = Image(24, 28)
+    img.rect(1, 0, 22, 28, P.INK)
+    img.rect(0, 1, 24, 26, P.INK)
+    img.rect(1, 1, 22, 26, dark)
+    img.rect(2, 2, 20, 24, P.mix(mid, P.SKY_LOW, 0.55))
+    img.rect(2, 20, 20, 6, P.SNOW)
+    img.rect(2, 20, 20, 1, P.SNOW_SHADE)
     wave = STAND.moved(0, 0, arms=(((4, 12), (2, 15)), ((10, 12), (13, 5))), mouth="smile")
-    img.blit(render(look, wave, FRAME), 4, 3)
+    img.blit(render(look, wave, FRAME), 4, 2)
     return img
 
 

@@ -214,13 +214,18 @@ def record_panel(color):
 
 
 def score_frame(color):
-    """The frame round the six-digit score."""
+    """The frame round the six-digit score: a tray open at the top. The score
+    is centred on the frame, and the font's capitals stand in the upper six
+    of its eight rows, so they reach 20 px above the middle at size 40; ten
+    rows of well (35 px at the 3.5 vertical scale) under a one-row rim hold
+    them clear of the border, and 14 rows keep it inside the results panel
+    at 640 x 480."""
     light, mid, dark = color
     img = Image(60, 14)
     img.rect(0, 0, 60, 14, P.INK)
     img.rect(1, 1, 58, 12, mid)
-    img.rect(1, 1, 58, 1, light)
-    img.rect(3, 3, 54, 8, (20, 18, 36))
+    img.rect(1, 11, 58, 1, light)
+    img.rect(3, 1, 54, 10, (20, 18, 36))
     img.rect(3, 10, 54, 1, dark)
     return img
 
@@ -244,11 +249,11 @@ def ranking_icicle():
     return parse(ICICLE_ICON, UI)
 
 
-PREVIEW_W, PREVIEW_H = 120, 80
+PREVIEW_W, PREVIEW_H = 120, 62
 
 
 def _scene(mountain, blocks, x0, rows_up, actors):
-    """A 120 x 80 window onto a level, at the level's own pixel size:
+    """A 120 x 62 window onto a level, at the level's own pixel size:
     the painted mountain, its blocks (image, column, rows above the bottom)
     and a few actors (image, x, rows above the bottom of their feet)."""
     full = mountain.copy()

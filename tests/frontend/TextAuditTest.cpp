@@ -1,0 +1,220 @@
+// Every menu state the program can show, read back at every window size the
+// settings offer and at a 3840 x 2160 fullscreen: no text cut by the window,
+// overlapping another text or an icon, straddling a box's edge or too faint
+// against what is behind it (FrameAudit says how each is measured).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameAudit.h"
+#include "ProgramTestSupport.h"
+#include "testing.h"
+
+namespace tc = testing_control;
+
+namespace {
+
+// Keys pressed from the state before, and the state's name in the findings.
+struct Step {
+    const char* state;
+    std::vector<int> keys;
+};
+
+// A finding in a state, by parts of their descriptions.
+struct Known {
+    const char* state;
+    const char* finding;
+    const char* why;
+};
+
+// Findings that are right as they are, each with its reason.
+const std::vector<Known> ACCEPTED = {
+    {"settings, FULL", "\"RESOLUTION\" has contrast",
+     "out of the windowed mode the window size row is dimmed on purpose: it cannot be changed"},
+};
+
+// Findings still open, each with what causes it: none of them is right, each
+// waits for its mend. Any finding on neither list fails.
+const std::vector<Known> OPEN = {
+    {"main menu", "has contrast", "the white rows over the mountain's snow, the blue EXIT over the pines and rock"},
+    {"game mode", "\"RETURN\" has contrast", "blue over the dark pines"},
+    {"join", "\"RETURN\" has contrast", "blue over the dark pines"},
+    {"join", "\"P1\" has contrast", "over the light clouds"},
+    {"rankings", "has contrast", "DELETE RANKINGS and the blue RETURN over the pines and the stamps' light edges"},
+    {"key bindings", "\"MOVE LEFT\" has contrast", "the capture's red over the darkened clouds"},
+    {"key bindings, conflict", "\"Binding conflict with", "red over the darkened clouds"},
+    {"", "\"SELECT\" ", "at 1680 x 1050 the modifier panel, which grows with the width alone, reaches down "
+                          "into the legend's words"},
+    {"", "\"RETURN\" ", "the same legend word"},
+    {"", "\"MOVE\" ", "the same legend word"},
+};
+
+bool known(const std::vector<Known>& list, const std::string& state, const std::string& finding) {
+    for (const Known& k : list) {
+        if (state.find(k.state) != std::string::npos && finding.find(k.finding) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class TextAudit : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        tc::SetMonitorSize(3840, 2160);
+        tc::RecordDraws(true);
+    }
+
+    // Audits the state reached at `frame` at every size, then goes back to
+    // the reference size; returns the next free frame.
+    long AuditAtEverySize(long frame, const std::string& state) {
+        for (const auto& [width, height] : frame_audit::audit_sizes()) {
+            At(frame, [width = width, height = height] { SetWindowSize(width, height); });
+            At(frame + 2, [this, state] { Audit(state); });
+            ++scheduled;
+            frame += 3;
+        }
+        At(frame, [] { SetWindowSize(900, 600); });
+        return frame + 2;
+    }
+
+    // Audits a full-window or fullscreen mode, which takes the monitor's
+    // size, on monitors of every size: `reapply` leaves the mode and takes
+    // it again; returns the next free frame.
+    long AuditOnEveryMonitor(long frame, const std::string& state, const std::vector<int>& reapply) {
+        for (const auto& [width, height] : frame_audit::audit_sizes()) {
+            At(frame, [width = width, height = height] { tc::SetMonitorSize(width, height); });
+            frame = PressKeys(frame + 1, reapply) + 2;
+            At(frame, [this, state] { Audit(state); });
+            ++scheduled;
+            ++frame;
+        }
+        return frame;
+    }
+
+    // Walks the steps, each audited once its keys have acted.
+    long Walk(long frame, const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            frame = PressKeys(frame, step.keys) + 2;
+            frame = AuditAtEverySize(frame, step.state);
+        }
+        return frame;
+    }
+
+    void Audit(const std::string& state) {
+        const std::string where =
+            state + " at " + std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
+        ++audited;
+        for (const std::string& finding : frame_audit::audit_frame()) {
+            if (known(ACCEPTED, where, finding) || known(OPEN, where, finding)) continue;
+            findings.push_back(where + ": " + finding);
+        }
+    }
+
+    void ExpectNoFindings() {
+        EXPECT_EQ(audited, scheduled) << "the program ended before every state was read";
+        std::string all;
+        for (const std::string& finding : findings) all += finding + "\n";
+        EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << all;
+    }
+
+    int scheduled = 0;
+    int audited = 0;
+    std::vector<std::string> findings;
+};
+
+TEST_F(TextAudit, IntroTitleMainMenuAndGameMode) {
+    long f = AuditAtEverySize(1, "first logo");
+    f = Walk(f, {{"second logo", {KEY_SPACE}},
+                 {"title screen", {KEY_SPACE}},
+                 {"main menu", {KEY_SPACE}},
+                 {"main menu on EXIT", {KEY_UP}},
+                 {"game mode", {KEY_DOWN, KEY_ENTER}},
+                 {"game mode on RETURN", {KEY_UP}}});
+    Run(f);
+    ExpectNoFindings();
+}
+
+TEST_F(TextAudit, PlayerJoin) {
+    long f = Walk(SkipIntro(), {{"join, nobody", {KEY_ENTER, KEY_ENTER}}, {"join, one player", {KEY_SPACE}}});
+    f = Walk(f, {{"join, two players", {KEY_SPACE}}});
+    At(f, [] { tc::ConnectGamepad(0); });
+    f = Walk(f + 1, {{"join with a pad, nobody", {KEY_ESCAPE, KEY_ENTER}}});
+    Run(f);
+    ExpectNoFindings();
+}
+
+// The level select of each level, its panel on each modifier and the
+// sudden-death warning of a start without time.
+TEST_F(TextAudit, LevelSelect) {
+    long f = PressKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_SPACE});
+    f = Walk(f, {{"level select, level 1", {KEY_ENTER}},
+                 {"level select, level 2", {KEY_RIGHT}},
+                 {"level select, level 3", {KEY_RIGHT}},
+                 {"level select, level 4", {KEY_RIGHT}},
+                 {"level select, level 1 panel", {KEY_RIGHT, KEY_ENTER}},
+                 {"panel, sudden death", {KEY_DOWN, KEY_RIGHT}},
+                 {"panel, sudden death warning", {KEY_UP, KEY_ENTER}},
+                 {"panel, sudden death time row", {KEY_DOWN, KEY_DOWN}},
+                 {"panel, speed run", {KEY_UP, KEY_RIGHT}},
+                 {"panel, settings row", {KEY_DOWN, KEY_DOWN}},
+                 {"level select, level 2 panel", {KEY_ESCAPE, KEY_RIGHT, KEY_ENTER}}});
+    Run(f);
+    ExpectNoFindings();
+}
+
+// Each row of the settings in turn, then each display mode.
+TEST_F(TextAudit, Settings) {
+    long f = Walk(SkipIntro(), {{"settings, ADVANCED AI row", {KEY_DOWN, KEY_DOWN, KEY_ENTER}},
+                                {"settings, both switches on", {KEY_ENTER, KEY_DOWN, KEY_ENTER}},
+                                {"settings, display mode row", {KEY_DOWN}},
+                                {"settings, window size row", {KEY_DOWN}},
+                                {"settings, frame rate row", {KEY_DOWN}},
+                                {"settings, volume row", {KEY_DOWN}},
+                                {"settings, key bindings row", {KEY_DOWN}},
+                                {"settings, return row", {KEY_DOWN}}});
+    f = PressKeys(f, {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+    f = AuditOnEveryMonitor(f, "settings, FULLWINDOWED", {KEY_LEFT, KEY_RIGHT});
+    f = PressKeys(f, {KEY_RIGHT});
+    f = AuditOnEveryMonitor(f, "settings, FULLSCREEN", {KEY_RIGHT, KEY_LEFT});
+    Run(f);
+    ExpectNoFindings();
+}
+
+TEST_F(TextAudit, KeyBindings) {
+    long f = PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    f = Walk(f, {{"key bindings, keyboard", {KEY_UP, KEY_UP, KEY_ENTER}},
+                 {"key bindings, player 2", {KEY_RIGHT}},
+                 {"key bindings, capturing", {KEY_DOWN, KEY_DOWN, KEY_ENTER}},
+                 {"key bindings, conflict", {KEY_A}},
+                 {"key bindings, controller", {KEY_ESCAPE, KEY_UP, KEY_RIGHT}},
+                 {"key bindings, controller capturing", {KEY_DOWN, KEY_ENTER}}});
+    Run(f);
+    ExpectNoFindings();
+}
+
+// The old-style backdrop behind the key bindings.
+TEST_F(TextAudit, KeyBindingsInTheOldStyle) {
+    long f = PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER});
+    f = Walk(f, {{"key bindings, old style", {KEY_UP, KEY_UP, KEY_UP, KEY_ENTER}},
+                 {"key bindings, old style, capturing", {KEY_DOWN, KEY_DOWN, KEY_ENTER}}});
+    Run(f);
+    ExpectNoFindings();
+}
+
+// Every page with the widest records and both stamps, then the delete box.
+TEST_F(TextAudit, Rankings) {
+    write_file("kalvora.sav", records_text({{999999, 359999, 1, 999999, 359999, 2},
+                                            {-99999, 359999, 1, 999999, 359999, 1},
+                                            {999999, 359999, 2, 999999, 359999, 1},
+                                            {999999, 359999, 1, 999999, 359999, 2}}));
+    const long f = Walk(SkipIntro(), {{"rankings, page 1", {KEY_DOWN, KEY_ENTER}},
+                                      {"rankings, page 2", {KEY_RIGHT}},
+                                      {"rankings, page 3", {KEY_RIGHT}},
+                                      {"rankings, page 4", {KEY_RIGHT}},
+                                      {"rankings, delete box", {KEY_ENTER}}});
+    Run(f);
+    ExpectNoFindings();
+}
+
+}  // namespace
