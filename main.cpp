@@ -1,4 +1,4 @@
 // KALVORA: the program's entry. Everything it does is the front end's.
-#include "Program.h"
+#include "frontend/Program.h"
 
 int main() { return RunProgram(); }

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "SeedSource.h"
-#include "Vantel.h"
-#include "raylibx.h"
+#include "engine/raylibx.h"
+#include "engine/SeedSource.h"
+#include "engine/Vantel.h"
 
 // -1, 0 or +1 for the sign of a number (0 for zero). The walking enemies use
 // sgn, the icicle and the goal bird sign; both give the same answer.

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 // A breakable block ("Floor" with the second tag "Block"). It breaks when a
 // player jumps into it from below and now and then grows a stalactite.

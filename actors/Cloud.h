@@ -3,7 +3,7 @@
 #ifndef KALVORA_ACTORS_CLOUD_H
 #define KALVORA_ACTORS_CLOUD_H
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class CloudBehavior : public Script {
 public:

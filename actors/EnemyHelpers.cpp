@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "VantelUI.h"
-#include "settings.h"
+#include "engine/VantelUI.h"
+#include "storage/settings.h"
 
 bool advanced_ai() {
     return std::get<bool>(ini["Game"]["AdvancedAI"]);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Player.h"
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 // The "AdvancedAI" setting, read anew at each use.
 bool advanced_ai();

@@ -8,7 +8,7 @@
 #include "BehaviorUtils.h"
 #include "Block.h"
 #include "EnemyHelpers.h"
-#include "settings.h"
+#include "storage/settings.h"
 
 namespace {
 

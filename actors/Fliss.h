@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 // Milliseconds of a steady wall clock. The simple flights are timed with it,
 // so they last the same whatever the processor does meanwhile.

@@ -2,7 +2,7 @@
 #ifndef KALVORA_ACTORS_FRUIT_H
 #define KALVORA_ACTORS_FRUIT_H
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class FruitBehavior : public Script {
 public:

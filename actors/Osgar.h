@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class OsgarBehavior : public Script {
 public:

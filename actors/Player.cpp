@@ -6,7 +6,7 @@
 #include "BehaviorUtils.h"
 #include "Block.h"
 #include "Cloud.h"
-#include "PartLookup.h"
+#include "engine/PartLookup.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Controllers.h"
-#include "Vantel.h"
+#include "engine/Vantel.h"
+#include "input/Controllers.h"
 
 // How the players move, in block heights (the level's vertical unit) and
 // seconds; the prefab scales them to the window's pixels.

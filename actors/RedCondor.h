@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class RedCondorBehavior : public Script {
 public:

@@ -4,7 +4,7 @@
 #ifndef KALVORA_ACTORS_STALACTITE_H
 #define KALVORA_ACTORS_STALACTITE_H
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 enum StalactiteState { GROWING = 0, SMALL, MEDIUM, BIG, FALLING, BREAKING, BROKEN };
 

@@ -11,10 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "PairwisePass.h"
-#include "Vantel.h"
 #include "cpu_clock.h"
-#include "testing.h"
+#include "engine/Vantel.h"
+#include "platform/testing.h"
+#include "tests/engine/PairwisePass.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION

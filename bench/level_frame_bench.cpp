@@ -10,15 +10,15 @@
 #include <cstring>
 #include <vector>
 
-#include "Level.h"
-#include "Osgar.h"
-#include "PlayLoop.h"
-#include "Player.h"
-#include "QTX.h"
-#include "VantelUI.h"
 #include "cpu_clock.h"
-#include "settings.h"
-#include "testing.h"
+#include "actors/Osgar.h"
+#include "actors/Player.h"
+#include "engine/VantelUI.h"
+#include "level/Level.h"
+#include "level/PlayLoop.h"
+#include "level/QTX.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "cpu_clock.h"
 #include "raylib.h"
-#include "testing.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <fstream>
 
-#include "Program.h"
-#include "testing.h"
+#include "frontend/Program.h"
+#include "platform/testing.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;

@@ -1,8 +1,8 @@
 #include "Collider2D.h"
 
 #include "GameObject.h"
-#include "Transform2D.h"
 #include "raylibx.h"
+#include "Transform2D.h"
 
 Collider2D::Collider2D(GameObject& owner, Vector2* position, Vector2 size, Color color)
     : Component(owner), color(color), position(position), offset{0, 0}, size(size) {}

@@ -6,8 +6,8 @@
 
 #include "BroadPhase.h"
 #include "GameSystem.h"
-#include "RigidBody2D.h"
 #include "raylibx.h"
+#include "RigidBody2D.h"
 
 bool GameSystem::Collides(Vector2 origin, Vector2 direction, const Collider2D& box,
                           Vector2& point, Vector2& normal, float& time) {

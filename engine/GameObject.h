@@ -16,8 +16,8 @@
 
 #include "Collision.h"
 #include "Component.h"
-#include "Script.h"
 #include "raylib.h"
+#include "Script.h"
 
 // What GameSystem::Instantiate takes. Empty entries fall back to the prefab's;
 // a coordinate equal to -1 makes the clone take the prefab's position.

@@ -7,9 +7,9 @@
 #include "BroadPhase.h"
 #include "DeferredRelease.h"
 #include "PartLookup.h"
+#include "raylibx.h"
 #include "Sprite.h"
 #include "Transform2D.h"
-#include "raylibx.h"
 
 std::unordered_map<std::string, std::unordered_map<std::string, GameObject*>>
     GameSystem::GameObjects;

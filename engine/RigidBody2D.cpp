@@ -2,8 +2,8 @@
 
 #include "Collider2D.h"
 #include "GameObject.h"
-#include "Transform2D.h"
 #include "raylibx.h"
+#include "Transform2D.h"
 
 RigidBody2D::RigidBody2D(GameObject& owner, float mass, float gravity, Vector2 maxVelocity,
                          Vector2 moveSpeed)

@@ -1,7 +1,7 @@
 #include "UISprite.h"
 
-#include "UISystem.h"
 #include "raylibx.h"
+#include "UISystem.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #ifndef KALVORA_ENGINE_UISPRITE_H
 #define KALVORA_ENGINE_UISPRITE_H
 
-#include "UIObject.h"
 #include "raylib.h"
+#include "UIObject.h"
 
 class UISprite final : public UIObject {
 public:

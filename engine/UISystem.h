@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "UIObject.h"
 #include "raylib.h"
+#include "UIObject.h"
 
 class UISystem {
 public:

@@ -1,7 +1,7 @@
 #include "UIText.h"
 
-#include "UISystem.h"
 #include "raylibx.h"
+#include "UISystem.h"
 
 UIText::UIText(Font font, std::string text, int fontSize, int spacing, Vector2 position,
                PIVOT pivot, bool customDraw, float resizeFactor)

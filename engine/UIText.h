@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "UIObject.h"
 #include "raylib.h"
+#include "UIObject.h"
 
 class UIText final : public UIObject {
 public:

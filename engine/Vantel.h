@@ -15,12 +15,12 @@
 #include "Component.h"
 #include "GameObject.h"
 #include "GameSystem.h"
+#include "raylib.h"
+#include "raylibx.h"
 #include "RigidBody2D.h"
 #include "Script.h"
 #include "Sprite.h"
 #include "Transform2D.h"
-#include "raylib.h"
-#include "raylibx.h"
 
 // Keyboard axis: -1, 0 or +1 for "Horizontal" (A/Left, D/Right) or
 // "Vertical" (S/Down, W/Up); any other name gives 0.

@@ -2,10 +2,10 @@
 #ifndef KALVORA_ENGINE_VANTELUI_H
 #define KALVORA_ENGINE_VANTELUI_H
 
+#include "raylibx.h"
 #include "UIObject.h"
 #include "UISprite.h"
 #include "UISystem.h"
 #include "UIText.h"
-#include "raylibx.h"
 
 #endif  // KALVORA_ENGINE_VANTELUI_H

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "UISprite.h"
+#include "engine/UISprite.h"
 
 class Backdrop {
 public:

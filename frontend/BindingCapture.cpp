@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "SettingsStore.h"
 #include "raylib.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 

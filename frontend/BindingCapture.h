@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Controllers.h"
+#include "input/Controllers.h"
 
 // An input offered for an action. A stick or trigger also goes to the
 // action's partner (MOVE_LEFT with MOVE_RIGHT, CROUCH with MOVE_UP), which

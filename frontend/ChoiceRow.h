@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "UISprite.h"
-#include "UIText.h"
 #include "raylib.h"
+#include "engine/UISprite.h"
+#include "engine/UIText.h"
 
 // The pictures the settings and key-bindings rows share, loaded once.
 struct RowPictures {

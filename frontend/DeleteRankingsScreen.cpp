@@ -6,8 +6,8 @@
 #include "MenuInputs.h"
 #include "MenuLayout.h"
 #include "MenuShell.h"
-#include "Records.h"
-#include "UISystem.h"
+#include "engine/UISystem.h"
+#include "storage/Records.h"
 
 namespace {
 

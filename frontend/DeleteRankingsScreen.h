@@ -5,7 +5,7 @@
 
 #include "MenuScreen.h"
 #include "RankingPage.h"
-#include "UIText.h"
+#include "engine/UIText.h"
 
 class DeleteRankingsScreen : public MenuScreen {
 public:

@@ -1,11 +1,11 @@
 #include "FrontEnd.h"
 
-#include "Controllers.h"
-#include "DisplayMode.h"
 #include "MenuInputs.h"
 #include "MenuLayout.h"
-#include "UISystem.h"
-#include "raylibx.h"
+#include "engine/raylibx.h"
+#include "engine/UISystem.h"
+#include "input/Controllers.h"
+#include "storage/DisplayMode.h"
 
 FrontEnd::FrontEnd(TitleMusic& music, int titleBackground)
     : backdrop(titleBackground), screens(signs), shell(cursor, legend, music) {}

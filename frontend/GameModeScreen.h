@@ -4,7 +4,7 @@
 #define KALVORA_FRONTEND_GAMEMODESCREEN_H
 
 #include "MenuScreen.h"
-#include "UIText.h"
+#include "engine/UIText.h"
 
 class GameModeScreen : public MenuScreen {
 public:

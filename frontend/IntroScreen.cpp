@@ -1,8 +1,8 @@
 #include "IntroScreen.h"
 
-#include "Controllers.h"
 #include "MenuLayout.h"
 #include "MenuShell.h"
+#include "input/Controllers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Blinker.h"
 #include "MenuScreen.h"
 #include "TitleSigns.h"
-#include "UISprite.h"
+#include "engine/UISprite.h"
 
 class IntroScreen : public MenuScreen {
 public:

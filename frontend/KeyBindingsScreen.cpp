@@ -9,8 +9,8 @@
 #include "MenuLayout.h"
 #include "MenuShell.h"
 #include "SettingsScreen.h"
-#include "SettingsStore.h"
-#include "raylibx.h"
+#include "engine/raylibx.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 

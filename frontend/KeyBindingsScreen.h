@@ -7,10 +7,10 @@
 #include <array>
 
 #include "ChoiceRow.h"
-#include "Controllers.h"
 #include "MenuScreen.h"
-#include "UISprite.h"
-#include "UIText.h"
+#include "engine/UISprite.h"
+#include "engine/UIText.h"
+#include "input/Controllers.h"
 
 class KeyBindingsScreen : public MenuScreen {
 public:

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "InputIcons.h"
 #include "MenuLayout.h"
-#include "QTX.h"
-#include "UISystem.h"
+#include "engine/UISystem.h"
+#include "input/InputIcons.h"
+#include "level/QTX.h"
 
 namespace {
 

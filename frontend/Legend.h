@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "UISprite.h"
-#include "UIText.h"
 #include "raylib.h"
+#include "engine/UISprite.h"
+#include "engine/UIText.h"
 
 // The hint rows the screens show, right to left.
 enum LEGEND : int {

@@ -1,13 +1,13 @@
 #include "LevelSelectScreen.h"
 
 #include "ChangeInputs.h"
-#include "Game.h"
 #include "MenuInputs.h"
 #include "MenuLayout.h"
 #include "MenuLevels.h"
 #include "MenuShell.h"
-#include "UISystem.h"
-#include "raylibx.h"
+#include "engine/raylibx.h"
+#include "engine/UISystem.h"
+#include "level/Game.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "ModifierPanel.h"
 #include "PlayerJoinScreen.h"
 #include "RankingPage.h"
-#include "UISprite.h"
-#include "UIText.h"
+#include "engine/UISprite.h"
+#include "engine/UIText.h"
 
 class LevelSelectScreen : public MenuScreen {
 public:

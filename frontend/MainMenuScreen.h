@@ -4,7 +4,7 @@
 
 #include "MenuScreen.h"
 #include "TitleSigns.h"
-#include "UIText.h"
+#include "engine/UIText.h"
 
 class MainMenuScreen : public MenuScreen {
 public:

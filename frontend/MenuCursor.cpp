@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "ChoiceRow.h"
-#include "DisplayMode.h"
 #include "MenuLayout.h"
-#include "UISystem.h"
+#include "engine/UISystem.h"
+#include "storage/DisplayMode.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "UISprite.h"
 #include "raylib.h"
+#include "engine/UISprite.h"
 
 // Row 0 of a screen in the reference window: the hammer's top-left corner
 // there, and the x of the row text's anchor, the one point of the row that

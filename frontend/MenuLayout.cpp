@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "QTX.h"
+#include "level/QTX.h"
 
 Color translucent_black(float alpha) { return Fade(BLACK, alpha); }
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "UIText.h"
 #include "raylib.h"
+#include "engine/UIText.h"
 
 // The reference window, in which the elements are laid out.
 constexpr float W = 900.0f;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "raylibx.h"
+#include "engine/raylibx.h"
 
 namespace {
 

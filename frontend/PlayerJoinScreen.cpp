@@ -1,11 +1,11 @@
 #include "PlayerJoinScreen.h"
 
-#include "InputIcons.h"
 #include "MenuInputs.h"
 #include "MenuLayout.h"
 #include "MenuShell.h"
 #include "MenuState.h"
 #include "raylib.h"
+#include "input/InputIcons.h"
 
 namespace {
 

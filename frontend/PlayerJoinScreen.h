@@ -6,8 +6,8 @@
 #include "Blinker.h"
 #include "Legend.h"
 #include "MenuScreen.h"
-#include "UISprite.h"
-#include "UIText.h"
+#include "engine/UISprite.h"
+#include "engine/UIText.h"
 
 class PlayerJoinScreen : public MenuScreen {
 public:

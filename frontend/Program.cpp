@@ -5,12 +5,12 @@
 #include <random>
 #include <system_error>
 
-#include "SeedSource.h"
 #include "FrontEnd.h"
 #include "ProgramTesting.h"
-#include "QTX.h"
-#include "UISystem.h"
-#include "settings.h"
+#include "engine/SeedSource.h"
+#include "engine/UISystem.h"
+#include "level/QTX.h"
+#include "storage/settings.h"
 
 namespace {
 

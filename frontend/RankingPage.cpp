@@ -4,10 +4,10 @@
 
 #include "MenuLayout.h"
 #include "RankingsScreen.h"
-#include "Records.h"
-#include "UISystem.h"
-#include "raylibx.h"
-#include "settings.h"
+#include "engine/raylibx.h"
+#include "engine/UISystem.h"
+#include "storage/Records.h"
+#include "storage/settings.h"
 
 namespace {
 

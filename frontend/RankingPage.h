@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "MenuLevels.h"
-#include "UISprite.h"
-#include "UIText.h"
 #include "raylib.h"
+#include "engine/UISprite.h"
+#include "engine/UIText.h"
 
 class RankingPage {
 public:

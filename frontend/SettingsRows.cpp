@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "raylib.h"
-#include "raylibx.h"
-#include "settings.h"
+#include "engine/raylibx.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "MenuLayout.h"
 #include "MenuShell.h"
 #include "SettingsRows.h"
-#include "UISystem.h"
-#include "settings.h"
+#include "engine/UISystem.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "ChoiceRow.h"
 #include "MenuScreen.h"
-#include "UISprite.h"
-#include "UIText.h"
+#include "engine/UISprite.h"
+#include "engine/UIText.h"
 
 class SettingsScreen : public MenuScreen {
 public:

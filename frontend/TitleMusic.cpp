@@ -1,6 +1,6 @@
 #include "TitleMusic.h"
 
-#include "settings.h"
+#include "storage/settings.h"
 
 namespace {
 

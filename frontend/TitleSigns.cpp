@@ -1,7 +1,7 @@
 #include "TitleSigns.h"
 
 #include "MenuLayout.h"
-#include "settings.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #ifndef KALVORA_FRONTEND_TITLESIGNS_H
 #define KALVORA_FRONTEND_TITLESIGNS_H
 
-#include "UISprite.h"
+#include "engine/UISprite.h"
 
 class TitleSigns {
 public:

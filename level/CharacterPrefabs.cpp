@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "Controllers.h"
-#include "Fliss.h"
-#include "Fruit.h"
-#include "Icicle.h"
-#include "Morsk.h"
-#include "Osgar.h"
-#include "Player.h"
 #include "PrefabCatalogue.h"
 #include "PrefabParts.h"
-#include "RedCondor.h"
+#include "actors/Fliss.h"
+#include "actors/Fruit.h"
+#include "actors/Icicle.h"
+#include "actors/Morsk.h"
+#include "actors/Osgar.h"
+#include "actors/Player.h"
+#include "actors/RedCondor.h"
+#include "input/Controllers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ending of a level: the victory freeze, the exit scroll, the black
 // wait and the results screen, each once and in this order.
 #include "PlayLoop.h"
-#include "Player.h"
+#include "actors/Player.h"
 
 namespace {
 

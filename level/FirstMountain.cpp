@@ -3,7 +3,7 @@
 #include "Layouts.h"
 #include "Level.h"
 #include "Placement.h"
-#include "SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "Vantel.h"
-#include "VantelUI.h"
+#include "engine/Vantel.h"
+#include "engine/VantelUI.h"
 
 class Hud {
 public:

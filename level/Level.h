@@ -10,7 +10,7 @@
 
 #include "LevelUnits.h"
 #include "PrefabCatalogue.h"
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class Level {
 public:

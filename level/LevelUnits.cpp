@@ -1,7 +1,7 @@
 #include "LevelUnits.h"
 
-#include "DisplayMode.h"
-#include "SettingsStore.h"
+#include "storage/DisplayMode.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class Level;
 struct LevelUnits;

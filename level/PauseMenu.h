@@ -4,7 +4,7 @@
 #ifndef KALVORA_LEVEL_PAUSEMENU_H
 #define KALVORA_LEVEL_PAUSEMENU_H
 
-#include "VantelUI.h"
+#include "engine/VantelUI.h"
 
 // The one gamepad a level's own keys answer (pause, its menu, the music).
 constexpr int LEVEL_GAMEPAD = 0;

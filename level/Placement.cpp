@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Level.h"
-#include "Player.h"
+#include "actors/Player.h"
 
 GameObject* place(GameObject& prefab, Vector2 position) {
     GameObjectOptions options;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class Level;
 

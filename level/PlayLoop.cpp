@@ -1,8 +1,8 @@
 #include "PlayLoop.h"
 
-#include "Morsk.h"
-#include "Osgar.h"
-#include "Player.h"
+#include "actors/Morsk.h"
+#include "actors/Osgar.h"
+#include "actors/Player.h"
 
 namespace {
 

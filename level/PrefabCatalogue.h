@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LevelUnits.h"
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 class PrefabCatalogue {
 public:

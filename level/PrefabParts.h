@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 using SoundMap = std::unordered_map<std::string, std::shared_ptr<AudioSource>>;
 using AnimationMap = std::unordered_map<std::string, Animation>;

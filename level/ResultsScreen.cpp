@@ -1,8 +1,8 @@
 #include "ResultsScreen.h"
 
-#include "Controllers.h"
-#include "EnemyHelpers.h"
 #include "QTX.h"
+#include "actors/EnemyHelpers.h"
+#include "input/Controllers.h"
 
 namespace {
 

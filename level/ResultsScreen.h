@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Score.h"
-#include "VantelUI.h"
+#include "engine/VantelUI.h"
 
 // A counter as the results show it: at least two digits.
 std::string count_text(int count);

@@ -1,7 +1,7 @@
 #include "Score.h"
 
-#include "Player.h"
-#include "Records.h"
+#include "actors/Player.h"
+#include "storage/Records.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Layouts.h"
 #include "Level.h"
 #include "Placement.h"
-#include "SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 

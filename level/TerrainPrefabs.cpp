@@ -1,10 +1,10 @@
 // The terrain and structure prefabs: floors, breakable blocks, holes, walls,
 // the stalactite, the clouds and the arena's pieces.
-#include "Block.h"
-#include "Cloud.h"
 #include "PrefabCatalogue.h"
 #include "PrefabParts.h"
-#include "Stalactite.h"
+#include "actors/Block.h"
+#include "actors/Cloud.h"
+#include "actors/Stalactite.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DisplayMode.h"
 
-#include "SettingsStore.h"
 #include "raylib.h"
+#include "SettingsStore.h"
 
 int DISPLAY_MODE_OPTION = WINDOWED;
 std::vector<std::pair<int, int>> RESOLUTION_OPTIONS = {

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <vector>
 
-#include "Controllers.h"
 #include "DisplayMode.h"
 #include "FileNotices.h"
 #include "SafeFileWrite.h"
 #include "TextLines.h"
+#include "input/Controllers.h"
 
 using SettingsStore = std::unordered_map<std::string, SettingsSection>;
 

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <variant>
 
-#include "Controllers.h"
 #include "FileNotices.h"
+#include "raylib.h"
 #include "SafeFileWrite.h"
 #include "SmallFileRead.h"
-#include "raylib.h"
+#include "input/Controllers.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite,
-# once plainly and once under AddressSanitizer (with leak detection) and
-# UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that every include follows the layers,
+# builds everything and runs the whole test suite, once plainly and once
+# under AddressSanitizer (with leak detection) and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=$(nproc)
+tools/check-layers.sh
 
 # Unoptimised builds: they compile in well under half the time, and the tests
 # need no speed.

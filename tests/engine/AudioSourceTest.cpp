@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "Vantel.h"
-#include "testing.h"
+#include "engine/Vantel.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "EngineTestSupport.h"
 #include "PairwisePass.h"
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 namespace {
 

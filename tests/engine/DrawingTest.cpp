@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 using enginetest::SameColor;
 using enginetest::SceneTest;

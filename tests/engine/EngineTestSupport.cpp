@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "testing.h"
+#include "platform/testing.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION

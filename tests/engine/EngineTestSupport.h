@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Vantel.h"
+#include "engine/Vantel.h"
 
 namespace enginetest {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Animator.h"
-#include "DeferredRelease.h"
-#include "GameSystem.h"
-#include "RigidBody2D.h"
-#include "Sprite.h"
-#include "raylibx.h"
+#include "engine/Animator.h"
+#include "engine/DeferredRelease.h"
+#include "engine/GameSystem.h"
+#include "engine/raylibx.h"
+#include "engine/RigidBody2D.h"
+#include "engine/Sprite.h"
 
 namespace pairwise {
 

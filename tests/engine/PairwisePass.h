@@ -5,7 +5,7 @@
 #ifndef KALVORA_TESTS_ENGINE_PAIRWISEPASS_H
 #define KALVORA_TESTS_ENGINE_PAIRWISEPASS_H
 
-#include "GameObject.h"
+#include "engine/GameObject.h"
 
 namespace pairwise {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "raylibx.h"
+#include "engine/raylibx.h"
 
 TEST(RaylibxTest, IntModWrapsIntoZeroToDivisorMinusOne) {
     struct Case {

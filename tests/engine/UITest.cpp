@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "VantelUI.h"
+#include "engine/VantelUI.h"
 
 namespace {
 

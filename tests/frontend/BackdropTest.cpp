@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "Backdrop.h"
-#include "StorageTestSupport.h"
-#include "SettingsStore.h"
-#include "UISystem.h"
-#include "testing.h"
+#include "engine/UISystem.h"
+#include "frontend/Backdrop.h"
+#include "platform/testing.h"
+#include "storage/SettingsStore.h"
+#include "tests/storage/StorageTestSupport.h"
 
 namespace tc = testing_control;
 

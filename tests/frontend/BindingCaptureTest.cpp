@@ -5,10 +5,10 @@
 #include <fstream>
 #include <vector>
 
-#include "BindingCapture.h"
-#include "StorageTestSupport.h"
-#include "settings.h"
-#include "testing.h"
+#include "frontend/BindingCapture.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
+#include "tests/storage/StorageTestSupport.h"
 
 namespace tc = testing_control;
 

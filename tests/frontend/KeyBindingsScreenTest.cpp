@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "Controllers.h"
-#include "KeyBindingsScreen.h"
-#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
-#include "settings.h"
-#include "testing.h"
+#include "frontend/KeyBindingsScreen.h"
+#include "frontend/MenuLayout.h"
+#include "input/Controllers.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
 
 namespace tc = testing_control;
 

@@ -2,12 +2,12 @@
 // the pines along the bottom edge, whatever changed the window's size.
 #include <functional>
 
-#include "DeleteRankingsScreen.h"
-#include "GameModeScreen.h"
-#include "MainMenuScreen.h"
-#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
-#include "testing.h"
+#include "frontend/DeleteRankingsScreen.h"
+#include "frontend/GameModeScreen.h"
+#include "frontend/MainMenuScreen.h"
+#include "frontend/MenuLayout.h"
+#include "platform/testing.h"
 
 namespace tc = testing_control;
 

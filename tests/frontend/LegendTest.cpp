@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
-#include "testing.h"
+#include "frontend/MenuLayout.h"
+#include "platform/testing.h"
 
 namespace tc = testing_control;
 

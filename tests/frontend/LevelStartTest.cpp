@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "Controllers.h"
-#include "GameSystem.h"
-#include "LevelSelectScreen.h"
-#include "Player.h"
-#include "heap_in_use.h"
-#include "prescale.h"
 #include "ProgramTestSupport.h"
-#include "settings.h"
-#include "testing.h"
+#include "actors/Player.h"
+#include "engine/GameSystem.h"
+#include "frontend/LevelSelectScreen.h"
+#include "input/Controllers.h"
+#include "platform/prescale.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
+#include "tests/level/HeapInUse.h"
 
 namespace tc = testing_control;
 

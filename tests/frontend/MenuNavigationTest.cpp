@@ -2,8 +2,8 @@
 // and gamepad buttons.
 #include <string>
 
-#include "MainMenuScreen.h"
 #include "ProgramTestSupport.h"
+#include "frontend/MainMenuScreen.h"
 
 using MenuNavigation = ProgramTest;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ModifierPanel.h"
+#include "frontend/ModifierPanel.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // sign and the cleared stamps change from the next frame on.
 #include <variant>
 
-#include "MainMenuScreen.h"
 #include "ProgramTestSupport.h"
-#include "SettingsStore.h"
+#include "frontend/MainMenuScreen.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <utility>
 
-#include "LevelSelectScreen.h"
-#include "MenuLayout.h"
-#include "PlayerJoinScreen.h"
 #include "ProgramTestSupport.h"
-#include "testing.h"
+#include "frontend/LevelSelectScreen.h"
+#include "frontend/MenuLayout.h"
+#include "frontend/PlayerJoinScreen.h"
+#include "platform/testing.h"
 
 namespace tc = testing_control;
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "StorageTestSupport.h"
+#include "tests/storage/StorageTestSupport.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <utility>
 
-#include "SeedSource.h"
-#include "DisplayMode.h"
-#include "Program.h"
-#include "ProgramTesting.h"
-#include "presented_frame.h"
-#include "testing.h"
+#include "engine/SeedSource.h"
+#include "frontend/Program.h"
+#include "frontend/ProgramTesting.h"
+#include "platform/testing.h"
+#include "storage/DisplayMode.h"
+#include "tests/platform/PresentedFrame.h"
 
 namespace tc = testing_control;
 

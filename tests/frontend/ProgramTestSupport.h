@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "FrontEnd.h"
-#include "StorageTestSupport.h"
+#include "frontend/FrontEnd.h"
+#include "tests/storage/StorageTestSupport.h"
 
 class ProgramTest : public ::testing::Test {
 public:

@@ -2,9 +2,9 @@
 // through the confirmation box.
 #include <string>
 
-#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
-#include "Records.h"
+#include "frontend/MenuLayout.h"
+#include "storage/Records.h"
 
 namespace {
 

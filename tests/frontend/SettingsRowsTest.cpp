@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "StorageTestSupport.h"
-#include "SettingsRows.h"
-#include "settings.h"
-#include "testing.h"
+#include "frontend/SettingsRows.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
+#include "tests/storage/StorageTestSupport.h"
 
 namespace tc = testing_control;
 

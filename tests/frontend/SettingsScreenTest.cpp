@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
-#include "SettingsScreen.h"
-#include "settings.h"
-#include "testing.h"
+#include "frontend/MenuLayout.h"
+#include "frontend/SettingsScreen.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
 
 namespace tc = testing_control;
 

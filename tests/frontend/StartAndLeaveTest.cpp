@@ -4,11 +4,11 @@
 #include <string>
 #include <variant>
 
-#include "SeedSource.h"
-#include "IntroScreen.h"
 #include "ProgramTestSupport.h"
-#include "SettingsStore.h"
-#include "testing.h"
+#include "engine/SeedSource.h"
+#include "frontend/IntroScreen.h"
+#include "platform/testing.h"
+#include "storage/SettingsStore.h"
 
 namespace tc = testing_control;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "FrameAudit.h"
 #include "ProgramTestSupport.h"
-#include "testing.h"
+#include "platform/testing.h"
+#include "tests/level/FrameAudit.h"
 
 namespace tc = testing_control;
 

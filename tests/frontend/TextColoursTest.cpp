@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "DeleteRankingsScreen.h"
-#include "GameModeScreen.h"
-#include "MainMenuScreen.h"
-#include "MenuLayout.h"
 #include "ProgramTestSupport.h"
+#include "frontend/DeleteRankingsScreen.h"
+#include "frontend/GameModeScreen.h"
+#include "frontend/MainMenuScreen.h"
+#include "frontend/MenuLayout.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ProgramTestSupport.h"
-#include "SettingsStore.h"
-#include "testing.h"
+#include "platform/testing.h"
+#include "storage/SettingsStore.h"
 
 namespace tc = testing_control;
 

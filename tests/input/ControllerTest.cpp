@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Controllers.h"
-#include "StorageTestSupport.h"
-#include "settings.h"
-#include "testing.h"
+#include "input/Controllers.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
+#include "tests/storage/StorageTestSupport.h"
 
 namespace tc = testing_control;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Controllers.h"
-#include "StorageTestSupport.h"
-#include "settings.h"
+#include "input/Controllers.h"
+#include "storage/settings.h"
+#include "tests/storage/StorageTestSupport.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "Game.h"
-#include "play_test_support.h"
-#include "settings.h"
-#include "testing.h"
+#include "PlayTestSupport.h"
+#include "level/Game.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
 
 extern char** environ;
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "DisplayMode.h"
-#include "UISprite.h"
-#include "UISystem.h"
-#include "testing.h"
+#include "engine/UISprite.h"
+#include "engine/UISystem.h"
+#include "platform/testing.h"
+#include "storage/DisplayMode.h"
 
 namespace tc = testing_control;
 

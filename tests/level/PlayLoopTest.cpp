@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "Morsk.h"
-#include "Osgar.h"
-#include "play_test_support.h"
-#include "testing.h"
+#include "PlayTestSupport.h"
+#include "actors/Morsk.h"
+#include "actors/Osgar.h"
+#include "platform/testing.h"
 
 using presented_frame::count_color;
 using playtest::frame_area;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "StorageTestSupport.h"
-#include "ResultsScreen.h"
-#include "Score.h"
-#include "play_test_support.h"
-#include "settings.h"
+#include "PlayTestSupport.h"
+#include "level/ResultsScreen.h"
+#include "level/Score.h"
+#include "storage/settings.h"
+#include "tests/storage/StorageTestSupport.h"
 
 using playtest::LevelRecords;
 using playtest::records_of;

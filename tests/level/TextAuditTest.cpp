@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "FrameAudit.h"
-#include "play_test_support.h"
-#include "testing.h"
+#include "PlayTestSupport.h"
+#include "platform/testing.h"
 
 namespace tc = testing_control;
 using playtest::FrameScript;

@@ -17,8 +17,8 @@
 
 #include "DiskFaults.h"
 #include "StorageTestSupport.h"
-#include "SafeFileWrite.h"
-#include "settings.h"
+#include "storage/SafeFileWrite.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "DiskFaults.h"
 #include "StorageTestSupport.h"
-#include "settings.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Controllers.h"
 #include "StorageTestSupport.h"
-#include "settings.h"
+#include "input/Controllers.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "Controllers.h"
 #include "StorageTestSupport.h"
-#include "SmallFileRead.h"
-#include "settings.h"
-#include "testing.h"
+#include "input/Controllers.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
+#include "storage/SmallFileRead.h"
 
 namespace tc = testing_control;
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "raylib.h"
-#include "settings.h"
+#include "storage/settings.h"
 
 TempFolder::TempFolder() : previous(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kalvora-input-XXXXXX").string();

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "testing.h"
+#include "platform/testing.h"
 
 void write_frame_png(const std::filesystem::path& file) {
     Image frame = testing_control::GetLastFrame();

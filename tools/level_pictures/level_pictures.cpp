@@ -12,15 +12,15 @@
 #include <filesystem>
 #include <string>
 
-#include "SeedSource.h"
-#include "Level.h"
-#include "PlayLoop.h"
-#include "Player.h"
-#include "QTX.h"
-#include "VantelUI.h"
-#include "frame_png.h"
-#include "settings.h"
-#include "testing.h"
+#include "actors/Player.h"
+#include "engine/SeedSource.h"
+#include "engine/VantelUI.h"
+#include "level/Level.h"
+#include "level/PlayLoop.h"
+#include "level/QTX.h"
+#include "platform/testing.h"
+#include "storage/settings.h"
+#include "tools/frame_png/frame_png.h"
 
 namespace fs = std::filesystem;
 namespace tc = testing_control;

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "SeedSource.h"
-#include "Program.h"
-#include "frame_png.h"
-#include "testing.h"
+#include "engine/SeedSource.h"
+#include "frontend/Program.h"
+#include "platform/testing.h"
+#include "tools/frame_png/frame_png.h"
 
 namespace fs = std::filesystem;
 namespace tc = testing_control;

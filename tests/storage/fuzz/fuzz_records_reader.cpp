@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "settings.h"
+#include "storage/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (auto* list : {&P1_TOTAL_PTS, &P1_TOTAL_SEC, &P1_HAS_PASSED, &P2_TOTAL_PTS, &P2_TOTAL_SEC, &P2_HAS_PASSED}) {

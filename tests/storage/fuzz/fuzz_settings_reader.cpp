@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "Controllers.h"
-#include "settings.h"
+#include "input/Controllers.h"
+#include "storage/settings.h"
 
 namespace {
 

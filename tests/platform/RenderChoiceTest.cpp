@@ -1,0 +1,159 @@
+// Which renderer draws: the GPU's where there is one, software headless or
+// when asked; and the accelerated renderer, where this machine has one
+// (a software OpenGL counts), drawing, presenting and reading back frames.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlatformTestSupport.h"
+#include "platform/render_choice.h"
+
+namespace {
+
+using platform_test::CapturedStdout;
+using platform_test::PixelAt;
+using plat::RendererKind;
+
+TEST(RendererChoiceTest, SoftwareHeadlessWhenAskedOrWithoutAnAcceleratedDriver) {
+    const struct {
+        const char *video;
+        const char *hint;
+        bool accelerated;
+        RendererKind expected;
+    } cases[] = {
+        {"x11", nullptr, true, RendererKind::kAccelerated},
+        {"wayland", "", true, RendererKind::kAccelerated},
+        {"x11", "software", true, RendererKind::kSoftware},
+        {"kmsdrm", "SOFTWARE", true, RendererKind::kSoftware},
+        {"wayland", nullptr, false, RendererKind::kSoftware},
+        {"offscreen", nullptr, true, RendererKind::kSoftware},
+        {"dummy", "", true, RendererKind::kSoftware},
+        {"offscreen", "opengl", true, RendererKind::kAccelerated},  // named, so tried
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(plat::ChooseRenderer(c.video, c.hint, c.accelerated), c.expected)
+            << c.video << " / " << (c.hint != nullptr ? c.hint : "(unset)") << " / " << c.accelerated;
+    }
+}
+
+// Opens the window with SDL_RENDER_DRIVER as given (null: unset) and keeps
+// what InitWindow logged.
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char *previous = std::getenv("SDL_RENDER_DRIVER");
+        hadHint_ = previous != nullptr;
+        if (hadHint_) previous_ = previous;
+    }
+    void TearDown() override {
+        testing_control::ShutdownWindow();
+        if (hadHint_) {
+            setenv("SDL_RENDER_DRIVER", previous_.c_str(), 1);
+        } else {
+            unsetenv("SDL_RENDER_DRIVER");
+        }
+    }
+    std::string Open(const char *hint, int width = 40, int height = 30) {
+        if (hint != nullptr) {
+            setenv("SDL_RENDER_DRIVER", hint, 1);
+        } else {
+            unsetenv("SDL_RENDER_DRIVER");
+        }
+        const std::string log = CapturedStdout([&] { InitWindow(width, height, "renderer"); });
+        testing_control::SetFixedFrameTime(platform_test::kFrameSeconds);
+        return log;
+    }
+    static bool DrawsWith(const std::string &log, const std::string &renderer) {
+        return log.find("INFO:     > Renderer:     " + renderer + "\n") != std::string::npos;
+    }
+
+    bool hadHint_ = false;
+    std::string previous_;
+};
+
+TEST_F(RendererTest, HeadlessWindowsDrawInSoftwareWithOrWithoutTheHint) {
+    for (const char *hint : {"software", static_cast<const char *>(nullptr)}) {
+        EXPECT_TRUE(DrawsWith(Open(hint), "software")) << (hint != nullptr ? hint : "(unset)");
+        testing_control::ShutdownWindow();
+    }
+}
+
+TEST_F(RendererTest, AnAcceleratedRendererDrawsPresentsResizesAndReadsBack) {
+    platform_test::TempDir dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());  // where F12 saves
+    const std::string log = Open("opengl");
+    if (DrawsWith(log, "software")) {
+        EXPECT_NE(log.find("WARNING: RENDER: No accelerated renderer"), std::string::npos);
+        std::filesystem::current_path(previous);
+        GTEST_SKIP() << "no accelerated renderer on this machine";
+    }
+    std::vector<unsigned char> texels;
+    for (int i = 0; i < 4; ++i) texels.insert(texels.end(), {0, 200, 0, 255});
+    platform_test::WritePng(dir.File("green.png"), 2, 2, 4, texels);
+    const Texture2D green = LoadTexture(dir.File("green.png").c_str());
+    const auto frame = [&] {
+        BeginDrawing();
+        ClearBackground(BLUE);
+        DrawRectangleV({4, 4}, {6, 6}, RED);
+        DrawTexturePro(green, {0, 0, 2, 2}, {20, 10, 8, 8}, {0, 0}, 0, WHITE);
+        EndDrawing();
+    };
+    for (const Vector2 size : {Vector2{40, 30}, Vector2{64, 48}}) {
+        SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        frame();
+        Image shown = testing_control::GetLastFrame();
+        ASSERT_EQ(shown.width, static_cast<int>(size.x));
+        ASSERT_EQ(shown.height, static_cast<int>(size.y));
+        const struct {
+            int x, y;
+            Color expected;
+        } probes[] = {{1, 1, BLUE}, {6, 6, RED}, {23, 13, Color{0, 200, 0, 255}}, {30, 25, BLUE}};
+        for (const auto &p : probes) {
+            const Color got = PixelAt(shown, p.x, p.y);
+            EXPECT_TRUE(got.r == p.expected.r && got.g == p.expected.g && got.b == p.expected.b && got.a == 255)
+                << p.x << "," << p.y << " at " << size.x << " wide";
+        }
+        UnloadImage(shown);
+    }
+    // F12 reads the frame back from the GPU too.
+    testing_control::SetKey(KEY_F12, true);
+    frame();
+    testing_control::SetKey(KEY_F12, false);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char *saved = stbi_load("screenshot000.png", &width, &height, &channels, 4);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(width, 64);
+    const Color red = RED;
+    EXPECT_EQ(saved[(6 * width + 6) * 4], red.r);
+    stbi_image_free(saved);
+
+    // So does the GIF recorder (Control+F12), every tenth frame.
+    testing_control::SetKey(KEY_LEFT_CONTROL, true);
+    for (int tap = 0; tap < 2; ++tap) {
+        testing_control::SetKey(KEY_F12, true);
+        frame();
+        testing_control::SetKey(KEY_F12, false);
+        for (int i = 0; i < 12; ++i) frame();
+    }
+    testing_control::SetKey(KEY_LEFT_CONTROL, false);
+    unsigned char *recorded = stbi_load("screenrec002.gif", &width, &height, &channels, 4);
+    ASSERT_NE(recorded, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(width, 64);
+    const unsigned char *square = &recorded[(6 * width + 6) * 4];
+    const unsigned char *background = &recorded[(1 * width + 1) * 4];
+    EXPECT_TRUE(square[0] > 200 && square[2] < 100) << "red square";
+    EXPECT_TRUE(background[2] > 200 && background[0] < 100) << "blue background";
+    stbi_image_free(recorded);
+    UnloadTexture(green);
+    std::filesystem::current_path(previous);
+}
+
+}  // namespace
