@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float FRAME_TIME = 1.0f / 60;
 
 // Two frames' worth of 32-bit pixels, written once so that no copy pays
 // for first touching its pages.
@@ -52,7 +52,7 @@ void FirstMountainFrame(benchmark::State& state) {
     InitWindow(width, height, "bench: level frame");
     UISystem::init_UI_system(900, 600);
     QTX = LoadFont("Assets/Fonts/Pixel_QTX.otf");
-    testing_control::SetFixedFrameTime(kFrame);
+    testing_control::SetFixedFrameTime(FRAME_TIME);
     {
         Level level(1, 0, -1);
         level.LayOut();

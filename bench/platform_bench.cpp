@@ -26,17 +26,17 @@
 
 namespace {
 
-constexpr int kWidth = 900;
-constexpr int kHeight = 600;
-constexpr int kSpriteCount = 500;
-constexpr int kLineCount = 20;
-constexpr int kSheetSize = 64;
-constexpr int kCell = 16;
-constexpr int kSpriteSize = 32;
-constexpr float kTextSize = 20.0f;
-constexpr float kTextSpacing = 1.0f;
-const char *const kLine = "FLOOR 07  SCORE 004250  TIME 01:23  LIVES 3";
-const char *const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int SCREEN_WIDTH = 900;
+constexpr int SCREEN_HEIGHT = 600;
+constexpr int SPRITE_COUNT = 500;
+constexpr int LINE_COUNT = 20;
+constexpr int SHEET_SIZE = 64;
+constexpr int CELL = 16;
+constexpr int SPRITE_SIZE = 32;
+constexpr float TEXT_SIZE = 20.0f;
+constexpr float TEXT_SPACING = 1.0f;
+const char *const TEXT_LINE = "FLOOR 07  SCORE 004250  TIME 01:23  LIVES 3";
+const char *const FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Sprite {
     SDL_Rect cell;
@@ -47,12 +47,12 @@ struct Sprite {
 
 std::vector<Sprite> Scene() {
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(-16.0f, kWidth - 16.0f);
-    std::uniform_real_distribution<float> y(-16.0f, kHeight - 16.0f);
-    std::uniform_int_distribution<int> cell(0, kSheetSize / kCell - 1);
+    std::uniform_real_distribution<float> x(-16.0f, SCREEN_WIDTH - 16.0f);
+    std::uniform_real_distribution<float> y(-16.0f, SCREEN_HEIGHT - 16.0f);
+    std::uniform_int_distribution<int> cell(0, SHEET_SIZE / CELL - 1);
     std::vector<Sprite> sprites;
-    for (int i = 0; i < kSpriteCount; ++i) {
-        const SDL_Rect source{cell(random) * kCell, cell(random) * kCell, kCell, kCell};
+    for (int i = 0; i < SPRITE_COUNT; ++i) {
+        const SDL_Rect source{cell(random) * CELL, cell(random) * CELL, CELL, CELL};
         sprites.push_back({source, x(random), y(random), i % 4 == 0});
     }
     return sprites;
@@ -60,12 +60,12 @@ std::vector<Sprite> Scene() {
 
 // A sprite sheet with transparent corners in every cell, as sprites have.
 std::string WriteSheet() {
-    std::vector<unsigned char> rgba(kSheetSize * kSheetSize * 4);
-    for (int y = 0; y < kSheetSize; ++y) {
-        for (int x = 0; x < kSheetSize; ++x) {
-            unsigned char *p = &rgba[(y * kSheetSize + x) * 4];
-            const int cx = x % kCell - kCell / 2;
-            const int cy = y % kCell - kCell / 2;
+    std::vector<unsigned char> rgba(SHEET_SIZE * SHEET_SIZE * 4);
+    for (int y = 0; y < SHEET_SIZE; ++y) {
+        for (int x = 0; x < SHEET_SIZE; ++x) {
+            unsigned char *p = &rgba[(y * SHEET_SIZE + x) * 4];
+            const int cx = x % CELL - CELL / 2;
+            const int cy = y % CELL - CELL / 2;
             p[0] = static_cast<unsigned char>(x * 4);
             p[1] = static_cast<unsigned char>(y * 4);
             p[2] = 180;
@@ -73,11 +73,11 @@ std::string WriteSheet() {
         }
     }
     const std::string path = (std::filesystem::temp_directory_path() / "kalvora-bench-sheet.png").string();
-    stbi_write_png(path.c_str(), kSheetSize, kSheetSize, 4, rgba.data(), kSheetSize * 4);
+    stbi_write_png(path.c_str(), SHEET_SIZE, SHEET_SIZE, 4, rgba.data(), SHEET_SIZE * 4);
     return path;
 }
 
-Font BenchFont() { return LoadFont(std::filesystem::exists(kFontPath) ? kFontPath : ""); }
+Font BenchFont() { return LoadFont(std::filesystem::exists(FONT_PATH) ? FONT_PATH : ""); }
 
 // The frame through the layer.
 struct LayerScene {
@@ -90,12 +90,12 @@ struct LayerScene {
         BeginDrawing();
         ClearBackground(BLACK);
         for (const Sprite &s : sprites) {
-            const float width = s.mirrored ? -kCell : kCell;
-            DrawTexturePro(sheet, Rectangle{float(s.cell.x), float(s.cell.y), width, kCell},
-                           Rectangle{s.x, s.y, kSpriteSize, kSpriteSize}, Vector2{0, 0}, 0.0f, WHITE);
+            const float width = s.mirrored ? -CELL : CELL;
+            DrawTexturePro(sheet, Rectangle{float(s.cell.x), float(s.cell.y), width, CELL},
+                           Rectangle{s.x, s.y, SPRITE_SIZE, SPRITE_SIZE}, Vector2{0, 0}, 0.0f, WHITE);
         }
-        for (int line = 0; line < kLineCount; ++line) {
-            DrawTextEx(font, kLine, Vector2{20.0f, 20.0f + line * 28.0f}, kTextSize, kTextSpacing, WHITE);
+        for (int line = 0; line < LINE_COUNT; ++line) {
+            DrawTextEx(font, TEXT_LINE, Vector2{20.0f, 20.0f + line * 28.0f}, TEXT_SIZE, TEXT_SPACING, WHITE);
         }
         EndDrawing();
     }
@@ -158,7 +158,7 @@ SDL_Texture *ScaledTexture(SDL_Renderer *renderer, SDL_Surface *surface, SDL_Rec
 class BareScene {
 public:
     BareScene(const Font &font, bool prescaled) : font_(font), prescaled_(prescaled), sprites_(Scene()) {
-        window_ = SDL_CreateWindow("bench: bare SDL", 0, 0, kWidth, kHeight, 0);
+        window_ = SDL_CreateWindow("bench: bare SDL", 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         sheet_ = SheetSurface();
         atlas_ = AtlasSurface(font);
@@ -180,10 +180,10 @@ public:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         for (const Sprite &s : sprites_) {
-            const SDL_Rect dest{int(std::lround(s.x)), int(std::lround(s.y)), kSpriteSize, kSpriteSize};
+            const SDL_Rect dest{int(std::lround(s.x)), int(std::lround(s.y)), SPRITE_SIZE, SPRITE_SIZE};
             Copy(sheet_, sheetTexture_, s.cell, dest, s.mirrored);
         }
-        for (int line = 0; line < kLineCount; ++line) Text(20.0f, 20.0f + line * 28.0f);
+        for (int line = 0; line < LINE_COUNT; ++line) Text(20.0f, 20.0f + line * 28.0f);
         SDL_RenderPresent(renderer_);
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
@@ -205,9 +205,9 @@ private:
     }
 
     void Text(float x, float y) {
-        const float scale = kTextSize / font_.baseSize;
+        const float scale = TEXT_SIZE / font_.baseSize;
         float pen = 0.0f;
-        for (const char *c = kLine; *c != '\0'; ++c) {
+        for (const char *c = TEXT_LINE; *c != '\0'; ++c) {
             const int index = *c - 32;
             const Rectangle &rec = font_.recs[index];
             const GlyphInfo &glyph = font_.glyphs[index];
@@ -218,7 +218,7 @@ private:
                                     int(std::lround(rec.height * scale))};
                 if (dest.w > 0 && dest.h > 0) Copy(atlas_, atlasTexture_, source, dest, false);
             }
-            pen += (glyph.advanceX != 0 ? glyph.advanceX : rec.width) * scale + kTextSpacing;
+            pen += (glyph.advanceX != 0 ? glyph.advanceX : rec.width) * scale + TEXT_SPACING;
         }
     }
 
@@ -235,7 +235,7 @@ private:
 };
 
 void InterleavedFrames(benchmark::State &state) {
-    InitWindow(kWidth, kHeight, "bench: layer");
+    InitWindow(SCREEN_WIDTH, SCREEN_HEIGHT, "bench: layer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     {
         const LayerScene layer;

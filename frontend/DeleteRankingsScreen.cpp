@@ -20,7 +20,7 @@ bool any_record() {
     });
 }
 
-void back_to_rankings(MenuShell& shell) { shell.change_screen(RANKINGS_MENU, 0); }
+void back_to_rankings(MenuShell& shell) { shell.changeScreen(RANKINGS_MENU, 0); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void DeleteRankingsScreen::DrawBox() {
 
 void DeleteRankingsScreen::Frame(MenuShell& shell) {
     page.Draw();
-    shell.draw_legend(LEGEND_SELECT_MOVE_SIDEWAYS_RETURN);
+    shell.drawLegend(LEGEND_SELECT_MOVE_SIDEWAYS_RETURN);
     DrawBox();
     question.Draw(WHITE);
     yes.Draw(RED);

@@ -61,7 +61,7 @@ Controller& KeyBindingsScreen::Binding() const {
 }
 
 void KeyBindingsScreen::Frame(MenuShell& shell) {
-    shell.draw_legend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
+    shell.drawLegend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
     const int row = shell.menu_option;
     binding_control = row >= FIRST_ACTION_ROW ? ACTIONS[row - FIRST_ACTION_ROW] : Controller::NO_CONTROL;
     const int step = next_input() ? +1 : previous_input() ? -1 : 0;
@@ -82,7 +82,7 @@ void KeyBindingsScreen::Frame(MenuShell& shell) {
         if (capturing) {
             EndCapture(shell);
         } else {
-            shell.change_screen(SETTINGS_MENU, SettingsScreen::KEY_BINDINGS_ROW);
+            shell.changeScreen(SETTINGS_MENU, SettingsScreen::KEY_BINDINGS_ROW);
         }
     }
 }

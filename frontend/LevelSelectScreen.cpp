@@ -69,7 +69,7 @@ void LevelSelectScreen::Frame(MenuShell& shell) {
         DrawPanel(shell);
         HandlePanelInputs(shell);
     } else {
-        shell.draw_legend(LEGEND_SELECT_CHANGE_LEVEL);
+        shell.drawLegend(LEGEND_SELECT_CHANGE_LEVEL);
         ChooseLevel(shell);
     }
 }
@@ -93,7 +93,7 @@ void LevelSelectScreen::DrawLevel() {
 void LevelSelectScreen::ChooseLevel(MenuShell& shell) {
     if (back_input()) {
         shell.menu_cursor_hidden = false;
-        shell.change_screen(PLAYER_JOIN_MENU, 0);
+        shell.changeScreen(PLAYER_JOIN_MENU, 0);
     } else if (left_input()) {
         level_option = mod(level_option - 1, MENU_LEVELS);
     } else if (right_input()) {
@@ -114,7 +114,7 @@ void LevelSelectScreen::DrawPanel(MenuShell& shell) {
     timeLabel.SetText(panel.TimeText(), true);
     timeLabel.Draw(panel.HasTime() ? WHITE : GRAY);
     settings.Draw(YELLOW);
-    shell.draw_legend(LEGEND_SELECT_MOVE_RETURN);
+    shell.drawLegend(LEGEND_SELECT_MOVE_RETURN);
     if (panel.warningShown) {
         warning.Draw(RED);
     }
@@ -154,7 +154,7 @@ void LevelSelectScreen::ConfirmRow(MenuShell& shell, int row) {
         // The panel stays open for the way back from the settings.
         panel.warningShown = false;
         shell.settings_return_state = LEVEL_SELECT_MENU;
-        shell.change_screen(SETTINGS_MENU, 0);
+        shell.changeScreen(SETTINGS_MENU, 0);
         break;
     }
 }

@@ -25,15 +25,15 @@ void MainMenuScreen::Frame(MenuShell& shell) {
     rankings.Draw(WHITE);
     settings.Draw(WHITE);
     exit.Draw(BLUE);
-    shell.draw_legend(LEGEND_SELECT_MOVE);
+    shell.drawLegend(LEGEND_SELECT_MOVE);
 
     if (confirm_input()) {
         switch (shell.menu_option) {
-        case NEW_GAME: shell.change_screen(GAME_MODE_MENU, 0); break;
-        case RANKINGS: shell.change_screen(RANKINGS_MENU, 0); break;
+        case NEW_GAME: shell.changeScreen(GAME_MODE_MENU, 0); break;
+        case RANKINGS: shell.changeScreen(RANKINGS_MENU, 0); break;
         case SETTINGS:
             shell.settings_return_state = MAIN_MENU;
-            shell.change_screen(SETTINGS_MENU, 0);
+            shell.changeScreen(SETTINGS_MENU, 0);
             break;
         default: shell.leaving = true; break;
         }

@@ -30,10 +30,10 @@ public:
 
     // Opens a screen, with its number of rows and its cursor table, the
     // cursor on row `option`.
-    void change_screen(int state, int option);
+    void changeScreen(int state, int option);
     // Puts the cursor on a row of the current screen, for the window's size.
     void place_menu_cursor(int row);
-    void draw_legend(LEGEND legend);
+    void drawLegend(LEGEND legend);
 
     MenuCursor& cursor;
     Legend& legend;

@@ -73,7 +73,7 @@ PlayerJoinScreen::PlayerJoinScreen()
       returnText(row_text("RETURN", RETURN)) {}
 
 void PlayerJoinScreen::Frame(MenuShell& shell) {
-    shell.draw_legend(LEGEND_SELECT_MOVE_RETURN);
+    shell.drawLegend(LEGEND_SELECT_MOVE_RETURN);
     Draw(shell.glyphs);
     HandleInputs(shell);
 }
@@ -111,18 +111,18 @@ void PlayerJoinScreen::HandleInputs(MenuShell& shell) {
     } else if (confirm_input() && shell.menu_option == CONTINUE) {
         if (playerCount > 0) {
             shell.menu_cursor_hidden = true;
-            shell.change_screen(LEVEL_SELECT_MENU, 0);
+            shell.changeScreen(LEVEL_SELECT_MENU, 0);
         }
     } else if (confirm_input() && shell.menu_option == RETURN) {
         first.blinker.shown = false;
         second.blinker.shown = false;
         playerCount = 0;
-        shell.change_screen(GAME_MODE_MENU, 0);
+        shell.changeScreen(GAME_MODE_MENU, 0);
     } else if (back_input()) {
         ResetBlinkers();
         if (playerCount == 0) {
             shell.menu_cursor_hidden = false;
-            shell.change_screen(GAME_MODE_MENU, 0);
+            shell.changeScreen(GAME_MODE_MENU, 0);
         } else {
             --playerCount;
         }

@@ -85,7 +85,7 @@ SettingsScreen::SettingsScreen()
       back(menu_text("RETURN", 33, {W / 2, row_y(RETURN_ROW)}, UIObject::CENTER)) {}
 
 void SettingsScreen::Frame(MenuShell& shell) {
-    shell.draw_legend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
+    shell.drawLegend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
     if (back_input()) {
         Leave(shell);
     } else {
@@ -115,7 +115,7 @@ void SettingsScreen::ActOnRow(MenuShell& shell) {
         break;
     case VOLUME_ROW: ChangeVolume(); break;
     case KEY_BINDINGS_ROW:
-        if (confirm_input()) shell.change_screen(KEYBINDINGS_MENU, 0);
+        if (confirm_input()) shell.changeScreen(KEYBINDINGS_MENU, 0);
         break;
     default:
         if (confirm_input()) Leave(shell);
@@ -158,9 +158,9 @@ void SettingsScreen::ChangeVolume() {
 
 void SettingsScreen::Leave(MenuShell& shell) {
     if (shell.settings_return_state == LEVEL_SELECT_MENU) {
-        shell.change_screen(LEVEL_SELECT_MENU, LevelSelectScreen::SETTINGS_ROW);
+        shell.changeScreen(LEVEL_SELECT_MENU, LevelSelectScreen::SETTINGS_ROW);
     } else {
-        shell.change_screen(MAIN_MENU, MainMenuScreen::SETTINGS);
+        shell.changeScreen(MAIN_MENU, MainMenuScreen::SETTINGS);
     }
     save_config();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float kEndWaitSeconds = 3;
+constexpr float END_WAIT_SECONDS = 3;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void PlayLoop::endingFrame() {
         } else {
             exitScroll();
         }
-    } else if (endWaitTime < kEndWaitSeconds) {
+    } else if (endWaitTime < END_WAIT_SECONDS) {
         endWaitTime += GetFrameTime();
     } else {
         resultsFrame();

@@ -15,7 +15,7 @@
 class Level {
 public:
     // Highest floor a row counter can belong to.
-    static constexpr int kFloors = 9;
+    static constexpr int FLOOR_COUNT = 9;
 
     // The set-up and the prefab catalogue. `level` must be 0, 1 or 2.
     Level(int playerCount, int level, int modifier);
@@ -55,7 +55,7 @@ public:
     GameObject* bonusReference = nullptr;
     // The intact blocks of a floor's block row, indexed by floor number;
     // walkers, blocks and icicles of that floor point here.
-    std::array<int, kFloors + 1> rowCounters{};
+    std::array<int, FLOOR_COUNT + 1> rowCounters{};
 
 private:
     bool tornDown = false;

@@ -7,12 +7,12 @@
 namespace {
 
 // A normal climb covers one floor: six block heights.
-constexpr float kClimbBlocks = 6;
+constexpr float CLIMB_BLOCKS = 6;
 // A grounded player whose top is within this many block heights of the top
 // of the screen starts a climb.
-constexpr float kNearTopBlocks = 5;
+constexpr float NEAR_TOP_BLOCKS = 5;
 // The timer turns red once less than this share of a sudden death is left.
-constexpr double kLateShare = 0.3;
+constexpr double LATE_SHARE = 0.3;
 
 bool pause_pressed() {
     return IsKeyPressed(KEY_ESCAPE) || IsKeyPressed(KEY_BACKSPACE) ||
@@ -23,7 +23,7 @@ bool pause_pressed() {
 
 PlayLoop::PlayLoop(Level& level)
     : level(level),
-      scrollTarget(kClimbBlocks * level.units.blockSize.y),
+      scrollTarget(CLIMB_BLOCKS * level.units.blockSize.y),
       defaultScrollTarget(scrollTarget),
       timeLeft(static_cast<float>(level.modifier)),
       results(level.level) {
@@ -153,7 +153,7 @@ void PlayLoop::readScrollRequests() {
 // first platform six block heights above the bottom of the level area.
 void PlayLoop::enterBonusArea() {
     const float referenceY = level.bonusReference->getComponent<Transform2D>().position.y;
-    scrollTarget = (level.units.levelHeight - kClimbBlocks * blockHeight()) - referenceY;
+    scrollTarget = (level.units.levelHeight - CLIMB_BLOCKS * blockHeight()) - referenceY;
     bonusStage = true;
     climbScroll = true;
     GameSystem::DestroyByTag("Enemy");
@@ -162,7 +162,7 @@ void PlayLoop::enterBonusArea() {
 // A player out of lives may still stand where it fell; it climbs nothing.
 bool PlayLoop::playerNearTop(int index) const {
     Player* p = player(index);
-    return p != nullptr && p->lives > 0 && p->grounded && p->transform->position.y < kNearTopBlocks * blockHeight();
+    return p != nullptr && p->lives > 0 && p->grounded && p->transform->position.y < NEAR_TOP_BLOCKS * blockHeight();
 }
 
 // The step that would carry the scroll past its target is not applied, so
@@ -215,7 +215,7 @@ void PlayLoop::drawTimer(float dt) {
             gameState = ENDING;
             return;
         }
-        const bool late = kLateShare * level.modifier > static_cast<double>(timeLeft);
+        const bool late = LATE_SHARE * level.modifier > static_cast<double>(timeLeft);
         hud.DrawTimer(timeLeft, late ? RED : WHITE);
     } else if (level.modifier == 0) {
         stopwatch += dt;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kFontSize = 40;
-constexpr int kVerdictFontSize = 37;
+constexpr int FONT_SIZE = 40;
+constexpr int VERDICT_FONT_SIZE = 37;
 
 const char* pick(int player, const char* p1, const char* p2) { return player == 0 ? p1 : p2; }
 
@@ -39,10 +39,10 @@ std::string score_text(int score) { return fill_string(std::to_string(score), 6)
 
 ResultsColumn::Line::Line(const char* file, Vector2 position, float scale, float factorX, const std::string& factorText)
     : icon(file, position, scale, scale, UIObject::CENTER, false, 1),
-      factor(QTX, factorText, kFontSize, 1, {factorX, icon.dest.y + icon.dest.height / 2}, UIObject::MIDDLE_RIGHT,
+      factor(QTX, factorText, FONT_SIZE, 1, {factorX, icon.dest.y + icon.dest.height / 2}, UIObject::MIDDLE_RIGHT,
              false, 1),
       // The count stands one pixel beyond the factor's right edge.
-      count(QTX, "00", kFontSize, 1, {factor.position.x + factor.measured.x + 1, factor.position.y}, UIObject::TOP_LEFT,
+      count(QTX, "00", FONT_SIZE, 1, {factor.position.x + factor.measured.x + 1, factor.position.y}, UIObject::TOP_LEFT,
             false, 1) {}
 
 ResultsColumn::ResultsColumn(int player, int level) : ResultsColumn(player, level, Place::of(player)) {}
@@ -50,7 +50,7 @@ ResultsColumn::ResultsColumn(int player, int level) : ResultsColumn(player, leve
 ResultsColumn::ResultsColumn(int player, int level, const Place& at)
     : frame(pick(player, "Assets/Sprites/Record-frame1.png", "Assets/Sprites/Record-frame2.png"),
             {at.frameX, at.sh / 2}, Vector2{at.sw / 2 - 50, at.sh - 40}, UIObject::CENTER, false, 1),
-      title(QTX, pick(player, "Player 1", "Player 2"), kFontSize, 1, {at.centre, at.sh / 2 - 200},
+      title(QTX, pick(player, "Player 1", "Player 2"), FONT_SIZE, 1, {at.centre, at.sh / 2 - 200},
             UIObject::BOTTOM_CENTER, false, 1),
       loserImage(pick(player, "Assets/Sprites/Kito/08_Cry_Single.png", "Assets/Sprites/Reva/08_Cry_Single.png"),
                  {at.eighth + 20, at.sh / 2 - 123}, 3.5f, 3.5f, UIObject::BOTTOM_CENTER, false, 1),
@@ -60,18 +60,18 @@ ResultsColumn::ResultsColumn(int player, int level, const Place& at)
       // 25 px above the verdict, "YOU" would reach into its capitals, which
       // are taller than that at this size: it stands 8 px higher, one font
       // pixel clear of them.
-      you(QTX, "YOU", kVerdictFontSize, 1, {at.third - 30, at.sh / 2 - 158}, UIObject::BOTTOM_CENTER, false, 1),
-      verdict(QTX, "LOOSE!", kVerdictFontSize, 1, {at.third - 20, at.sh / 2 - 125}, UIObject::BOTTOM_CENTER, false, 1),
+      you(QTX, "YOU", VERDICT_FONT_SIZE, 1, {at.third - 30, at.sh / 2 - 158}, UIObject::BOTTOM_CENTER, false, 1),
+      verdict(QTX, "LOOSE!", VERDICT_FONT_SIZE, 1, {at.third - 20, at.sh / 2 - 125}, UIObject::BOTTOM_CENTER, false, 1),
       lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.sh / 2 - 80}, 3.7f, at.centre + 70, "00x"),
             Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.sh / 2 - 20}, 3, at.centre + 70, "-10x"),
             Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.sh / 2 + 40}, 3.4f, at.centre + 70,
                  factor_text(fruit_points(level))),
             Line("Assets/Sprites/Ranking-block.png", {at.eighth, at.sh / 2 + 100}, 4.2f, at.centre + 70,
                  factor_text(block_points(level)))},
-      totalLabel(QTX, "TOTAL", kFontSize, 0, {at.label, at.sh / 2 + 135}, UIObject::TOP_CENTER, false, 1),
+      totalLabel(QTX, "TOTAL", FONT_SIZE, 0, {at.label, at.sh / 2 + 135}, UIObject::TOP_CENTER, false, 1),
       scoreFrame(pick(player, "Assets/Sprites/Record-frames1.png", "Assets/Sprites/Record-frames2.png"),
                  {at.centre, at.sh / 2 + 170}, 4, 3.5f, UIObject::TOP_CENTER, false, 1),
-      scoreText(QTX, "000000", kFontSize, 1, {at.centre, at.sh / 2 + 170 + scoreFrame.dest.height / 2},
+      scoreText(QTX, "000000", FONT_SIZE, 1, {at.centre, at.sh / 2 + 170 + scoreFrame.dest.height / 2},
                 UIObject::CENTER, false, 1) {}
 
 ResultsColumn::~ResultsColumn() {

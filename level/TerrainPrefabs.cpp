@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr Color kBlockGreen{20, 200, 20, 255};
-const char* const kBreakSound = "Assets/Sounds/04-Block_Break.wav";
-const std::string kStalactiteDir = "Assets/Sprites/Stalactite/";
+constexpr Color BLOCK_GREEN{20, 200, 20, 255};
+const char* const BREAK_SOUND = "Assets/Sounds/04-Block_Break.wav";
+const std::string STALACTITE_DIR = "Assets/Sprites/Stalactite/";
 
 void link_hole(GameObject& block, GameObject& hole) {
     block.getComponent<Script, BlockBehavior>().holePrefab = &hole;
@@ -38,16 +38,16 @@ void PrefabCatalogue::completeStalactite(int level) {
     const float bh = units.blockSize.y;
     stalactite->addComponent<AudioPlayer>(
         load_sounds({{"Fall", "Assets/Sounds/15-Icicle-Falling.wav"}}));
-    const std::string big = kStalactiteDir + "03_Big.png";
+    const std::string big = STALACTITE_DIR + "03_Big.png";
     stalactite->addComponent<Animator>(
         "NONE",
         AnimationMap{{"NONE", Animation()},
-                     {"SMALL", sheet(kStalactiteDir + "01_Small.png", 6, 3, scale, 0.5f)},
-                     {"MEDIUM", sheet(kStalactiteDir + "02_Medium.png", 6, 8, scale, 0.5f)},
+                     {"SMALL", sheet(STALACTITE_DIR + "01_Small.png", 6, 3, scale, 0.5f)},
+                     {"MEDIUM", sheet(STALACTITE_DIR + "02_Medium.png", 6, 8, scale, 0.5f)},
                      {"BIG", sheet(big, 8, 12, scale, 0.5f)},
                      {"FALLING", sheet(big, 8, 12, scale, 0)},
-                     {"BREAKING", sheet(kStalactiteDir + "04_Breaking.png", 8, 12, scale, 0)},
-                     {"BROKEN", sheet(kStalactiteDir + "05_Broken.png", 8, 15, scale, 0.5f)}});
+                     {"BREAKING", sheet(STALACTITE_DIR + "04_Breaking.png", 8, 12, scale, 0)},
+                     {"BROKEN", sheet(STALACTITE_DIR + "05_Broken.png", 8, 15, scale, 0.5f)}});
     stalactite->addComponent<RigidBody2D>(1.0f, 50 * bh, Vector2{0, 70 * bh}, Vector2{3 * bw, 0});
     const float cw = units.charColliderWidth;
     stalactite->addComponent<Collider2D>(nullptr, Vector2{cw, 8 * scale.y},
@@ -75,12 +75,12 @@ void PrefabCatalogue::buildBlocks() {
     thinIceBlock = &block("Thin Ice Block", {"Ice", "Block"}, "Ice_block_thin.png");
 
     iceSlidingBlock = &make("Ice Sliding Block", "SlidingFloor", {"Ice", "Block"});
-    iceSlidingBlock->addComponent<AudioPlayer>(load_sounds({{"Break", kBreakSound}}));
+    iceSlidingBlock->addComponent<AudioPlayer>(load_sounds({{"Break", BREAK_SOUND}}));
     iceSlidingBlock->addComponent<Sprite>((dir + "Ice_sliding_block.png").c_str(),
                                           units.bgScale.x, units.bgScale.y);
     // Plain pixels: a player on it is carried at 100 px/s at any window size.
     iceSlidingBlock->addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{100, 0}, Vector2{0, 0});
-    imageCollider(*iceSlidingBlock, kBlockGreen);
+    imageCollider(*iceSlidingBlock, BLOCK_GREEN);
     iceSlidingBlock->addComponent<Script, SlidingBlockBehavior>();
 
     iceHole = &hole("Ice Hole", *iceBlock);
@@ -166,10 +166,10 @@ GameObject& PrefabCatalogue::wall(const char* name, const char* tag, Vector2 siz
 GameObject& PrefabCatalogue::block(const char* name, std::unordered_set<std::string> secondTags,
                                    const char* image) {
     GameObject& object = make(name, "Floor", std::move(secondTags));
-    object.addComponent<AudioPlayer>(load_sounds({{"Break", kBreakSound}}));
+    object.addComponent<AudioPlayer>(load_sounds({{"Break", BREAK_SOUND}}));
     const std::string file = std::string("Assets/Sprites/Blocks/") + image;
     object.addComponent<Sprite>(file.c_str(), units.bgScale.x, units.bgScale.y);
-    imageCollider(object, kBlockGreen);
+    imageCollider(object, BLOCK_GREEN);
     object.addComponent<Script, BlockBehavior>().stalactitePrefab = stalactite;
     return object;
 }

@@ -20,10 +20,10 @@
 namespace {
 
 // Music::ctxType of a stream decoded from an MP3 file.
-constexpr int kMp3MusicContext = 1;
+constexpr int MP3_MUSIC_CONTEXT = 1;
 // The bit depth the load message reports; WAV data counts as 16-bit.
-constexpr int kWavReportedBits = 16;
-constexpr int kMp3ReportedBits = 32;
+constexpr int WAV_REPORTED_BITS = 16;
+constexpr int MP3_REPORTED_BITS = 32;
 
 const char *Extension(const char *fileName) {
     const char *dot = std::strrchr(fileName, '.');
@@ -43,11 +43,11 @@ std::optional<audio::Pcm> LoadWave(const char *fileName) {
     if (extension == ".wav") {
         pcm = audio::DecodeWav(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}));
         if (!pcm) TraceLog(LOG_WARNING, "WAVE: [%s] Failed to load WAV data", fileName);
-        reportedBits = kWavReportedBits;
+        reportedBits = WAV_REPORTED_BITS;
     } else if (extension == ".mp3") {
         pcm = audio::DecodeMp3File(fileName);
         if (!pcm) TraceLog(LOG_WARNING, "WAVE: [%s] Failed to load MP3 data", fileName);
-        reportedBits = kMp3ReportedBits;
+        reportedBits = MP3_REPORTED_BITS;
     } else {
         TraceLog(LOG_WARNING, "WAVE: [%s] Data format not supported", fileName);
     }
@@ -133,7 +133,7 @@ Music LoadMusicStream(const char *fileName) {
     music.stream.channels = static_cast<unsigned int>(decoder->Channels());
     music.frameCount = static_cast<unsigned int>(decoder->TotalFrames());
     music.looping = true;
-    music.ctxType = kMp3MusicContext;
+    music.ctxType = MP3_MUSIC_CONTEXT;
     music.ctxData = new audio::MusicFeed(std::move(decoder), mixer.SampleRate());
     LogMusicLoaded(fileName, music);
     return music;

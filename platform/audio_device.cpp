@@ -12,11 +12,11 @@ namespace audio {
 namespace {
 
 // Used when the system names no preferred rate.
-constexpr int kFallbackRate = 44100;
+constexpr int FALLBACK_RATE = 44100;
 // Frames the device asks for at a time: about 11 ms at 48 kHz, short
 // beside the music ring of about 67 ms, so a frame loop's refill is seldom
 // late.
-constexpr Uint16 kPeriodFrames = 512;
+constexpr Uint16 PERIOD_FRAMES = 512;
 
 std::atomic<bool> manualMixing{false};
 SDL_AudioDeviceID device = 0;
@@ -34,7 +34,7 @@ void SDLCALL PullMix(void *, Uint8 *stream, int length) {
 int PreferredRate() {
     SDL_AudioSpec spec;
     if (SDL_GetDefaultAudioInfo(nullptr, &spec, 0) == 0 && spec.freq > 0) return spec.freq;
-    return kFallbackRate;
+    return FALLBACK_RATE;
 }
 
 SDL_AudioDeviceID OpenDefaultDevice(SDL_AudioSpec *obtained) {
@@ -42,7 +42,7 @@ SDL_AudioDeviceID OpenDefaultDevice(SDL_AudioSpec *obtained) {
     desired.freq = PreferredRate();
     desired.format = AUDIO_F32SYS;
     desired.channels = 2;
-    desired.samples = kPeriodFrames;
+    desired.samples = PERIOD_FRAMES;
     desired.callback = PullMix;
     return SDL_OpenAudioDevice(nullptr, 0, &desired, obtained,
                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);

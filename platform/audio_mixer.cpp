@@ -25,17 +25,17 @@ void SoundVoice::MixInto(float *mix, size_t frames, float gain) {
 }
 
 StreamVoice::StreamVoice(size_t subBufferFrames)
-    : subBufferFrames_(subBufferFrames), ring_(2 * kSubBuffers * subBufferFrames) {}
+    : subBufferFrames_(subBufferFrames), ring_(2 * SUB_BUFFERS * subBufferFrames) {}
 
 int StreamVoice::FreeSubBuffers() const {
     if (lastQueued_) return 0;
-    return static_cast<int>(std::count(filled_, filled_ + kSubBuffers, false));
+    return static_cast<int>(std::count(filled_, filled_ + SUB_BUFFERS, false));
 }
 
 void StreamVoice::Queue(const float *frames, bool last) {
     // Filled sub-buffers always follow the one being read, so when that one
     // is free the whole ring is.
-    const int target = filled_[reading_] ? (reading_ + 1) % kSubBuffers : reading_;
+    const int target = filled_[reading_] ? (reading_ + 1) % SUB_BUFFERS : reading_;
     std::copy(frames, frames + 2 * subBufferFrames_, ring_.begin() + 2 * subBufferFrames_ * target);
     filled_[target] = true;
     last_[target] = last;
@@ -53,14 +53,14 @@ void StreamVoice::MixInto(float *mix, size_t frames, float gain) {
         filled_[reading_] = false;
         cursor_ = 0;
         const bool wasLast = last_[reading_];
-        reading_ = (reading_ + 1) % kSubBuffers;
+        reading_ = (reading_ + 1) % SUB_BUFFERS;
         if (wasLast) Stop();
     }
 }
 
 void StreamVoice::Stop() {
-    std::fill(filled_, filled_ + kSubBuffers, false);
-    std::fill(last_, last_ + kSubBuffers, false);
+    std::fill(filled_, filled_ + SUB_BUFFERS, false);
+    std::fill(last_, last_ + SUB_BUFFERS, false);
     reading_ = 0;
     cursor_ = 0;
     playing_ = false;
@@ -86,7 +86,7 @@ void Mixer::SetMasterVolume(float volume) {
 void Mixer::Mix(float *out, size_t frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard<std::mutex> lock(mutex_);
-    for (rAudioBuffer *voice : voices_) voice->MixInto(out, frames, kPanGain);
+    for (rAudioBuffer *voice : voices_) voice->MixInto(out, frames, PAN_GAIN);
     // Below full level the mix is scaled; at or above it, or NaN, it is
     // left as it is: there is no amplification.
     const bool attenuate = masterVolume_ < 1.0f;

@@ -58,14 +58,14 @@ public:
     void MixInto(float *mix, size_t frames, float gain) override;
 
 private:
-    static constexpr int kSubBuffers = 2;
+    static constexpr int SUB_BUFFERS = 2;
 
     void Stop();
 
     size_t subBufferFrames_;
     std::vector<float> ring_;
-    bool filled_[kSubBuffers] = {false, false};
-    bool last_[kSubBuffers] = {false, false};
+    bool filled_[SUB_BUFFERS] = {false, false};
+    bool last_[SUB_BUFFERS] = {false, false};
     int reading_ = 0;     // the sub-buffer played now or next
     size_t cursor_ = 0;   // frames of it already played
     bool playing_ = false;
@@ -76,7 +76,7 @@ class Mixer {
 public:
     // Every playing source is scaled by this on both channels: the gain of
     // the pan law at the centre, where every source sits.
-    static constexpr float kPanGain = 0.6875f;
+    static constexpr float PAN_GAIN = 0.6875f;
 
     std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(mutex_); }
 

@@ -21,8 +21,8 @@ bool LockFloatFormat(mpg123_handle *handle, long *rate, int *channels) {
 // rate promise, without one): the file is damaged or cut short. The margin
 // allows for the estimate.
 bool FallsShort(off_t decoded, off_t declared) {
-    constexpr double kEstimateMargin = 0.95;
-    return declared > 0 && static_cast<double>(decoded) < kEstimateMargin * static_cast<double>(declared);
+    constexpr double ESTIMATE_MARGIN = 0.95;
+    return declared > 0 && static_cast<double>(decoded) < ESTIMATE_MARGIN * static_cast<double>(declared);
 }
 
 }  // namespace

@@ -5,18 +5,18 @@
 namespace audio {
 namespace {
 
-constexpr size_t kDecodeBlockFrames = 1152;
+constexpr size_t DECODE_BLOCK_FRAMES = 1152;
 
 }  // namespace
 
 MusicFeed::FileSource::FileSource(Mp3Decoder &decoder)
-    : decoder_(decoder), decoded_(kDecodeBlockFrames * decoder.Channels()) {}
+    : decoder_(decoder), decoded_(DECODE_BLOCK_FRAMES * decoder.Channels()) {}
 
 size_t MusicFeed::FileSource::Read(float *out, size_t frames) {
     size_t done = 0;
     bool rewound = false;
     while (done < frames) {
-        const size_t wanted = std::min(frames - done, kDecodeBlockFrames);
+        const size_t wanted = std::min(frames - done, DECODE_BLOCK_FRAMES);
         const size_t got = decoder_.Read(decoded_.data(), wanted);
         SpreadToStereo(decoded_.data(), decoder_.Channels(), got, out + 2 * done);
         done += got;

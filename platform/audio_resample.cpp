@@ -6,7 +6,7 @@
 namespace audio {
 namespace {
 
-constexpr size_t kInputBlockFrames = 256;
+constexpr size_t INPUT_BLOCK_FRAMES = 256;
 
 // Reads a decoded buffer from its start as stereo frames.
 class PcmSource : public StereoSource {
@@ -42,7 +42,7 @@ Resampler::Resampler(int fromRate, int toRate) {
     const long divisor = std::gcd(static_cast<long>(fromRate), static_cast<long>(toRate));
     from_ = fromRate / divisor;
     to_ = toRate / divisor;
-    input_.resize(2 * kInputBlockFrames);
+    input_.resize(2 * INPUT_BLOCK_FRAMES);
 }
 
 void Resampler::Reset() {
@@ -55,7 +55,7 @@ void Resampler::Reset() {
 
 bool Resampler::PullFrame(StereoSource &source, float *frame) {
     if (inputPos_ == inputFrames_) {
-        inputFrames_ = source.Read(input_.data(), kInputBlockFrames);
+        inputFrames_ = source.Read(input_.data(), INPUT_BLOCK_FRAMES);
         inputPos_ = 0;
         if (inputFrames_ == 0) return false;
     }

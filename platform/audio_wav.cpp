@@ -6,9 +6,9 @@
 namespace audio {
 namespace {
 
-constexpr uint16_t kFormatPcm = 1;
-constexpr uint16_t kFormatFloat = 3;
-constexpr uint16_t kFormatExtensible = 0xFFFE;
+constexpr uint16_t FORMAT_PCM = 1;
+constexpr uint16_t FORMAT_FLOAT = 3;
+constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
 
 uint16_t ReadU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
@@ -46,10 +46,10 @@ struct Format {
     int bitsPerSample = 0;
     int blockAlign = 0;
 
-    bool IsFloat() const { return tag == kFormatFloat; }
+    bool IsFloat() const { return tag == FORMAT_FLOAT; }
 
     bool IsSupported() const {
-        const bool integerOk = tag == kFormatPcm &&
+        const bool integerOk = tag == FORMAT_PCM &&
             (bitsPerSample == 8 || bitsPerSample == 16 || bitsPerSample == 24 || bitsPerSample == 32);
         const bool floatOk = IsFloat() && (bitsPerSample == 32 || bitsPerSample == 64);
         return (integerOk || floatOk) && (channels == 1 || channels == 2) && sampleRate > 0 &&
@@ -67,7 +67,7 @@ std::optional<Format> ParseFormat(const uint8_t *body, uint32_t size) {
     format.sampleRate = static_cast<int>(ReadU32(body + 4));
     format.blockAlign = ReadU16(body + 12);
     format.bitsPerSample = ReadU16(body + 14);
-    if (format.tag == kFormatExtensible) {
+    if (format.tag == FORMAT_EXTENSIBLE) {
         if (size < 26) return std::nullopt;
         format.tag = ReadU16(body + 24);
     }

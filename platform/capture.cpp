@@ -12,9 +12,9 @@
 namespace plat {
 namespace {
 
-constexpr int kGifFrameInterval = 10;  // every 10th frame is recorded
-constexpr int kGifFrameDelay = 10;     // in 1/100 s
-constexpr int kBlinkFrames = 15;
+constexpr int GIF_FRAME_INTERVAL = 10;  // every 10th frame is recorded
+constexpr int GIF_FRAME_DELAY = 10;     // in 1/100 s
+constexpr int BLINK_FRAMES = 15;
 
 struct Capture {
     int counter = 0;  // shared by screenshots and recordings
@@ -31,11 +31,11 @@ std::string NumberedPath(const char *stem, int number, const char *extension) {
 }
 
 void DrawDisc(Vector2 centre, float radius, Color color) {
-    constexpr int kSegments = 24;
-    constexpr float kTurn = 6.28318530717958647692f;
-    for (int i = 0; i < kSegments; ++i) {
-        const float a0 = kTurn * i / kSegments;
-        const float a1 = kTurn * (i + 1) / kSegments;
+    constexpr int SEGMENTS = 24;
+    constexpr float TURN = 6.28318530717958647692f;
+    for (int i = 0; i < SEGMENTS; ++i) {
+        const float a0 = TURN * i / SEGMENTS;
+        const float a1 = TURN * (i + 1) / SEGMENTS;
         const Vector2 corners[4] = {centre, centre,
                                     {centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)},
                                     {centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)}};
@@ -84,12 +84,12 @@ void ToggleGifRecording() {
 void UpdateGifRecording() {
     if (!capture.gif.IsOpen()) return;
     ++capture.recordedFrames;
-    if (capture.recordedFrames % kGifFrameInterval == 0) {
+    if (capture.recordedFrames % GIF_FRAME_INTERVAL == 0) {
         unsigned char *rgba = ReadCanvasRGBA();
-        if (rgba != nullptr) capture.gif.AddFrame(rgba, CanvasWidth(), CanvasHeight(), kGifFrameDelay);
+        if (rgba != nullptr) capture.gif.AddFrame(rgba, CanvasWidth(), CanvasHeight(), GIF_FRAME_DELAY);
         std::free(rgba);
     }
-    if ((capture.recordedFrames / kBlinkFrames) % 2 == 1) DrawRecordingIndicator();
+    if ((capture.recordedFrames / BLINK_FRAMES) % 2 == 1) DrawRecordingIndicator();
 }
 
 void ResetCapture() {

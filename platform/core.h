@@ -46,7 +46,7 @@ void ResetCapture();
 // textures.cpp: shared by images, textures and font atlases.
 // The largest texture side the renderer is asked to hold, as a modest
 // graphics card would; larger pictures are refused when they load.
-constexpr int kMaxTextureSide = 8192;
+constexpr int MAX_TEXTURE_SIDE = 8192;
 // The whole file, or false after logging raylib's FILEIO warning.
 bool ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes);
 // A texture from RGBA pixels, logged; `format` is what the handle reports.
@@ -64,8 +64,8 @@ bool RasteriseFontGlyphs(const std::vector<unsigned char> &bytes, int pixelHeigh
                          GlyphInfo *glyphs, int count);
 
 // default_font.cpp: the glyphs of the default font, base size 10, as
-// coverage rows (0 or 255) of kDefaultGlyphHeight pixels.
-constexpr int kDefaultGlyphHeight = 10;
+// coverage rows (0 or 255) of DEFAULT_GLYPH_HEIGHT pixels.
+constexpr int DEFAULT_GLYPH_HEIGHT = 10;
 std::vector<unsigned char> DefaultGlyphCoverage(int codepoint, int *width);
 
 }  // namespace plat

@@ -18,7 +18,7 @@ namespace plat {
 namespace {
 
 // A glyph this many lines wide or high means a damaged font, not a design.
-constexpr int kMaxGlyphLines = 16;
+constexpr int MAX_GLYPH_LINES = 16;
 
 // Big-endian reads that yield 0 past the end of the data.
 struct FontBytes {
@@ -93,7 +93,7 @@ struct LineMetrics {
     int pixelHeight;
 };
 
-int LargestGlyph(const LineMetrics &line) { return kMaxGlyphLines * line.pixelHeight; }
+int LargestGlyph(const LineMetrics &line) { return MAX_GLYPH_LINES * line.pixelHeight; }
 
 // The bitmap box of an outline in font units, as whole pixels: rows grow
 // downwards from the baseline.

@@ -5,14 +5,14 @@
 namespace plat {
 namespace {
 
-constexpr int kRedLevels = 6;
-constexpr int kGreenLevels = 7;
-constexpr int kBlueLevels = 6;
-constexpr int kMinCodeSize = 8;
-constexpr int kClearCode = 1 << kMinCodeSize;
-constexpr int kEndCode = kClearCode + 1;
+constexpr int RED_LEVELS = 6;
+constexpr int GREEN_LEVELS = 7;
+constexpr int BLUE_LEVELS = 6;
+constexpr int MIN_CODE_SIZE = 8;
+constexpr int CLEAR_CODE = 1 << MIN_CODE_SIZE;
+constexpr int END_CODE = CLEAR_CODE + 1;
 // Clearing the code table this often keeps every code 9 bits wide.
-constexpr int kLiteralsPerClear = kClearCode - 2;
+constexpr int LITERALS_PER_CLEAR = CLEAR_CODE - 2;
 
 void Put16(std::vector<unsigned char> &out, int value) {
     out.push_back(static_cast<unsigned char>(value & 0xFF));
@@ -27,7 +27,7 @@ public:
     explicit CodeStream(std::vector<unsigned char> &out) : out_(out) {}
     void Put(int code) {
         bits_ |= static_cast<unsigned int>(code) << count_;
-        count_ += kMinCodeSize + 1;
+        count_ += MIN_CODE_SIZE + 1;
         while (count_ >= 8) {
             Byte(static_cast<unsigned char>(bits_ & 0xFF));
             bits_ >>= 8;
@@ -61,8 +61,8 @@ private:
 }  // namespace
 
 unsigned char GifPaletteIndex(unsigned char r, unsigned char g, unsigned char b) {
-    const int redGreen = Quantise(r, kRedLevels) * kGreenLevels + Quantise(g, kGreenLevels);
-    return static_cast<unsigned char>(redGreen * kBlueLevels + Quantise(b, kBlueLevels));
+    const int redGreen = Quantise(r, RED_LEVELS) * GREEN_LEVELS + Quantise(g, GREEN_LEVELS);
+    return static_cast<unsigned char>(redGreen * BLUE_LEVELS + Quantise(b, BLUE_LEVELS));
 }
 
 GifWriter::~GifWriter() { Close(); }
@@ -78,13 +78,13 @@ bool GifWriter::Open(const std::string &path, int width, int height) {
     Put16(head, height);
     head.insert(head.end(), {0xF7, 0, 0});  // global palette of 256 entries
     for (int i = 0; i < 256; ++i) {
-        const int r = i / (kGreenLevels * kBlueLevels);
-        const int g = i / kBlueLevels % kGreenLevels;
-        const int b = i % kBlueLevels;
-        const bool used = r < kRedLevels;
-        head.push_back(used ? static_cast<unsigned char>(r * 255 / (kRedLevels - 1)) : 0);
-        head.push_back(used ? static_cast<unsigned char>(g * 255 / (kGreenLevels - 1)) : 0);
-        head.push_back(used ? static_cast<unsigned char>(b * 255 / (kBlueLevels - 1)) : 0);
+        const int r = i / (GREEN_LEVELS * BLUE_LEVELS);
+        const int g = i / BLUE_LEVELS % GREEN_LEVELS;
+        const int b = i % BLUE_LEVELS;
+        const bool used = r < RED_LEVELS;
+        head.push_back(used ? static_cast<unsigned char>(r * 255 / (RED_LEVELS - 1)) : 0);
+        head.push_back(used ? static_cast<unsigned char>(g * 255 / (GREEN_LEVELS - 1)) : 0);
+        head.push_back(used ? static_cast<unsigned char>(b * 255 / (BLUE_LEVELS - 1)) : 0);
     }
     // Loops forever.
     const unsigned char loop[] = {0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0};
@@ -102,14 +102,14 @@ void GifWriter::AddFrame(const unsigned char *rgba, int width, int height, int d
     Put16(out, 0);
     Put16(out, width);
     Put16(out, height);
-    out.insert(out.end(), {0, kMinCodeSize});
+    out.insert(out.end(), {0, MIN_CODE_SIZE});
     CodeStream codes(out);
     const size_t pixels = static_cast<size_t>(width) * height;
     for (size_t i = 0; i < pixels; ++i) {
-        if (i % kLiteralsPerClear == 0) codes.Put(kClearCode);
+        if (i % LITERALS_PER_CLEAR == 0) codes.Put(CLEAR_CODE);
         codes.Put(GifPaletteIndex(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2]));
     }
-    codes.Put(kEndCode);
+    codes.Put(END_CODE);
     codes.Finish();
     WriteBytes(out);
 }

@@ -9,17 +9,17 @@
 namespace plat {
 namespace {
 
-constexpr int kKeyCount = 512;
-constexpr int kKeyQueueCapacity = 16;
-constexpr int kGamepadCount = 4;
-constexpr int kButtonCount = 32;
-constexpr int kAxisCount = 8;
-constexpr float kAxisDeadZone = 0.1f;
+constexpr int KEY_COUNT = 512;
+constexpr int KEY_QUEUE_CAPACITY = 16;
+constexpr int GAMEPAD_COUNT = 4;
+constexpr int BUTTON_COUNT = 32;
+constexpr int AXIS_COUNT = 8;
+constexpr float AXIS_DEAD_ZONE = 0.1f;
 
 struct Keyboard {
-    bool current[kKeyCount];
-    bool previous[kKeyCount];
-    int queue[kKeyQueueCapacity];
+    bool current[KEY_COUNT];
+    bool previous[KEY_COUNT];
+    int queue[KEY_QUEUE_CAPACITY];
     int queued;
     int taken;
 };
@@ -27,9 +27,9 @@ struct Keyboard {
 struct Gamepad {
     SDL_Joystick *joystick;            // any device in the slot
     SDL_GameController *controller;    // null when SDL has no mapping for it
-    bool current[kButtonCount];
-    bool previous[kButtonCount];
-    float axes[kAxisCount];
+    bool current[BUTTON_COUNT];
+    bool previous[BUTTON_COUNT];
+    float axes[AXIS_COUNT];
 };
 
 // raylib's button for each SDL controller button, in the order raylib walks
@@ -38,7 +38,7 @@ struct ButtonPair {
     SDL_GameControllerButton sdl;
     int button;
 };
-constexpr ButtonPair kButtons[] = {
+constexpr ButtonPair BUTTONS[] = {
     {SDL_CONTROLLER_BUTTON_A, GAMEPAD_BUTTON_RIGHT_FACE_DOWN},
     {SDL_CONTROLLER_BUTTON_B, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT},
     {SDL_CONTROLLER_BUTTON_X, GAMEPAD_BUTTON_RIGHT_FACE_LEFT},
@@ -57,12 +57,12 @@ constexpr ButtonPair kButtons[] = {
 };
 
 Keyboard keyboard;
-Gamepad gamepads[kGamepadCount];
+Gamepad gamepads[GAMEPAD_COUNT];
 int lastGamepadButton = 0;
 std::map<SDL_JoystickID, int> reservedSlots;
 
-bool KeyInRange(int key) { return key >= 0 && key < kKeyCount; }
-bool GamepadIn(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount && gamepads[gamepad].joystick != nullptr; }
+bool KeyInRange(int key) { return key >= 0 && key < KEY_COUNT; }
+bool GamepadIn(int gamepad) { return gamepad >= 0 && gamepad < GAMEPAD_COUNT && gamepads[gamepad].joystick != nullptr; }
 
 // Modifiers as raylib sees them when it tells a screenshot from a recording.
 bool OnlyControlHeld(Uint16 lockModifiers) {
@@ -85,7 +85,7 @@ void OnKeyDown(const SDL_KeyboardEvent &event) {
     }
     if (key == ExitKey()) RequestWindowClose();
     keyboard.current[key] = true;
-    if (keyboard.queued < kKeyQueueCapacity) keyboard.queue[keyboard.queued++] = key;
+    if (keyboard.queued < KEY_QUEUE_CAPACITY) keyboard.queue[keyboard.queued++] = key;
 }
 
 void OnKeyUp(const SDL_KeyboardEvent &event) {
@@ -96,7 +96,7 @@ void OnKeyUp(const SDL_KeyboardEvent &event) {
 int FreeSlotFor(SDL_JoystickID instance) {
     auto reserved = reservedSlots.find(instance);
     if (reserved != reservedSlots.end() && gamepads[reserved->second].joystick == nullptr) return reserved->second;
-    for (int slot = 0; slot < kGamepadCount; ++slot) {
+    for (int slot = 0; slot < GAMEPAD_COUNT; ++slot) {
         if (gamepads[slot].joystick == nullptr) return slot;
     }
     return -1;
@@ -127,7 +127,7 @@ void ClosePad(Gamepad &pad) {
 }
 
 void OnDeviceRemoved(SDL_JoystickID instance) {
-    for (int slot = 0; slot < kGamepadCount; ++slot) {
+    for (int slot = 0; slot < GAMEPAD_COUNT; ++slot) {
         if (gamepads[slot].joystick != nullptr && SDL_JoystickInstanceID(gamepads[slot].joystick) == instance) {
             ClosePad(gamepads[slot]);
             TraceLog(LOG_INFO, "INPUT: Gamepad %i disconnected", slot);
@@ -165,7 +165,7 @@ float TriggerValue(Sint16 raw) { return static_cast<float>(raw) / 32767.0f * 2.0
 void ReadGamepad(Gamepad &pad) {
     std::memcpy(pad.previous, pad.current, sizeof(pad.current));
     if (pad.controller == nullptr) return;  // no mapping: buttons up, axes 0
-    for (const ButtonPair &pair : kButtons) {
+    for (const ButtonPair &pair : BUTTONS) {
         pad.current[pair.button] = SDL_GameControllerGetButton(pad.controller, pair.sdl) != 0;
         if (pad.current[pair.button]) lastGamepadButton = pair.button;
     }
@@ -174,8 +174,8 @@ void ReadGamepad(Gamepad &pad) {
         const bool trigger = axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER;
         pad.axes[axis] = trigger ? TriggerValue(raw) : StickValue(raw);
     }
-    pad.current[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_LEFT_TRIGGER] > kAxisDeadZone;
-    pad.current[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] > kAxisDeadZone;
+    pad.current[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_LEFT_TRIGGER] > AXIS_DEAD_ZONE;
+    pad.current[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] > AXIS_DEAD_ZONE;
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ void PollInput() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
-    for (int slot = 0; slot < kGamepadCount; ++slot) {
+    for (int slot = 0; slot < GAMEPAD_COUNT; ++slot) {
         if (gamepads[slot].joystick != nullptr) ReadGamepad(gamepads[slot]);
     }
 }
@@ -227,21 +227,21 @@ int GetKeyPressed(void) {
 bool IsGamepadAvailable(int gamepad) { return plat::GamepadIn(gamepad); }
 
 bool IsGamepadButtonPressed(int gamepad, int button) {
-    if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::kButtonCount) return false;
+    if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::BUTTON_COUNT) return false;
     return gamepads[gamepad].current[button] && !gamepads[gamepad].previous[button];
 }
 
 bool IsGamepadButtonDown(int gamepad, int button) {
-    if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::kButtonCount) return false;
+    if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::BUTTON_COUNT) return false;
     return gamepads[gamepad].current[button];
 }
 
 int GetGamepadButtonPressed(void) { return plat::lastGamepadButton; }
 
 float GetGamepadAxisMovement(int gamepad, int axis) {
-    if (!plat::GamepadIn(gamepad) || axis < 0 || axis >= plat::kAxisCount) return 0.0f;
+    if (!plat::GamepadIn(gamepad) || axis < 0 || axis >= plat::AXIS_COUNT) return 0.0f;
     const float value = gamepads[gamepad].axes[axis];
-    return (value > plat::kAxisDeadZone || value < -plat::kAxisDeadZone) ? value : 0.0f;
+    return (value > plat::AXIS_DEAD_ZONE || value < -plat::AXIS_DEAD_ZONE) ? value : 0.0f;
 }
 
 }  // extern "C"

@@ -12,7 +12,7 @@ struct KeyPair {
 
 // Besides the named codes, the key left of Z on ISO keyboards (161) and
 // F13-F24 (302-313) are reported as raylib does; the game ignores them.
-constexpr KeyPair kKeys[] = {
+constexpr KeyPair KEY_PAIRS[] = {
     {SDL_SCANCODE_SPACE, 32},         {SDL_SCANCODE_APOSTROPHE, 39},   {SDL_SCANCODE_COMMA, 44},
     {SDL_SCANCODE_MINUS, 45},         {SDL_SCANCODE_PERIOD, 46},       {SDL_SCANCODE_SLASH, 47},
     {SDL_SCANCODE_0, 48},             {SDL_SCANCODE_1, 49},            {SDL_SCANCODE_2, 50},
@@ -58,14 +58,14 @@ constexpr KeyPair kKeys[] = {
 }  // namespace
 
 int KeyCodeFromScancode(SDL_Scancode scancode) {
-    for (const KeyPair &pair : kKeys) {
+    for (const KeyPair &pair : KEY_PAIRS) {
         if (pair.scancode == scancode) return pair.key;
     }
     return 0;
 }
 
 SDL_Scancode ScancodeFromKeyCode(int key) {
-    for (const KeyPair &pair : kKeys) {
+    for (const KeyPair &pair : KEY_PAIRS) {
         if (pair.key == key) return pair.scancode;
     }
     return SDL_SCANCODE_UNKNOWN;

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kMessageCapacity = 256;
+constexpr int MESSAGE_CAPACITY = 256;
 // Room kept for the level word and the line end: longer format texts are cut.
-constexpr size_t kFormatLimit = kMessageCapacity - 12;
+constexpr size_t FORMAT_LIMIT = MESSAGE_CAPACITY - 12;
 
 const char *LevelWord(int logLevel) {
     switch (logLevel) {
@@ -28,9 +28,9 @@ const char *LevelWord(int logLevel) {
 
 extern "C" void TraceLog(int logLevel, const char *text, ...) {
     if (logLevel < LOG_INFO || logLevel >= LOG_NONE || text == nullptr) return;
-    char format[kMessageCapacity] = {0};
+    char format[MESSAGE_CAPACITY] = {0};
     std::strcpy(format, LevelWord(logLevel));
-    std::strncat(format, text, kFormatLimit);
+    std::strncat(format, text, FORMAT_LIMIT);
     std::strcat(format, "\n");
     va_list args;
     va_start(args, text);

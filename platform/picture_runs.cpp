@@ -10,12 +10,12 @@
 namespace plat {
 namespace {
 
-enum class Coverage { kClear, kOpaque, kSeeThrough };
+enum class Coverage { CLEAR, OPAQUE, SEE_THROUGH };
 
 Coverage CoverageOf(Uint32 texel) {
     const Uint32 alpha = texel >> 24;
-    if (alpha == 0) return Coverage::kClear;
-    return alpha == 255 ? Coverage::kOpaque : Coverage::kSeeThrough;
+    if (alpha == 0) return Coverage::CLEAR;
+    return alpha == 255 ? Coverage::OPAQUE : Coverage::SEE_THROUGH;
 }
 
 #if defined(__SSE2__)
@@ -26,8 +26,8 @@ bool FourHave(const Uint32 *texels, Coverage coverage) {
     const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128()));
     const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits));
     switch (coverage) {
-        case Coverage::kClear: return clear == 0xFFFF;
-        case Coverage::kOpaque: return opaque == 0xFFFF;
+        case Coverage::CLEAR: return clear == 0xFFFF;
+        case Coverage::OPAQUE: return opaque == 0xFFFF;
         default: return (clear | opaque) == 0;
     }
 }
@@ -66,7 +66,7 @@ void PictureRuns::AddRow(const Uint32 *texels, int width) {
     while (column < width) {
         const Coverage coverage = CoverageOf(texels[column]);
         const int end = RunEnd(texels, column + 1, width, coverage);
-        if (coverage != Coverage::kClear) runs_.push_back(Run{column, end - column, coverage == Coverage::kSeeThrough});
+        if (coverage != Coverage::CLEAR) runs_.push_back(Run{column, end - column, coverage == Coverage::SEE_THROUGH});
         column = end;
     }
 }

@@ -16,19 +16,19 @@
 namespace plat {
 namespace {
 
-constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;  // the textures' own layout
+constexpr Uint32 PICTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;  // the textures' own layout
 // Enough for a region shown at a couple of sizes, each a pixel wider or
 // taller at some fractional positions (text); a zooming sprite cannot grow
 // the cache without bound.
-constexpr size_t kSizesPerRegion = 8;
+constexpr size_t SIZES_PER_REGION = 8;
 // Larger pictures are not worth their memory; they are scaled as drawn.
-constexpr int64_t kMaxPicturePixels = 1 << 24;
+constexpr int64_t MAX_PICTURE_PIXELS = 1 << 24;
 // All pictures together stay within this many bytes; past it the least
 // recently drawn go. A region that slides across its texture is a new
 // region in almost every frame, and without a bound its pictures would pile
 // up for as long as it slides. (A repeated texture scrolled by its source
 // is drawn as whole tiles, one picture whatever it has scrolled to.)
-constexpr size_t kKeptBytes = size_t{64} << 20;
+constexpr size_t KEPT_BYTES = size_t{64} << 20;
 
 // A picture's pixels are ours (see NewPicture), so they go with it.
 struct SurfaceFree {
@@ -45,7 +45,7 @@ using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
 Picture NewPicture(int width, int height) {
     void *pixels = std::malloc(static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Uint32));
     SDL_Surface *surface = pixels != nullptr ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32,
-                                                                                  width * 4, kPictureFormat)
+                                                                                  width * 4, PICTURE_FORMAT)
                                              : nullptr;
     if (surface == nullptr) std::free(pixels);
     return Picture(surface);
@@ -109,7 +109,7 @@ uint64_t OldestToDrop() {
     size_t left = keptBytes;
     uint64_t oldest = 0;
     for (const auto &[lastDrawn, bytes] : byAge) {
-        if (left <= kKeptBytes / 4 * 3 || lastDrawn == draws) break;
+        if (left <= KEPT_BYTES / 4 * 3 || lastDrawn == draws) break;
         left -= bytes;
         oldest = lastDrawn;
     }
@@ -118,7 +118,7 @@ uint64_t OldestToDrop() {
 
 // Past the budget, the least recently drawn pictures go.
 void KeepWithinBudget() {
-    if (keptBytes <= kKeptBytes) return;
+    if (keptBytes <= KEPT_BYTES) return;
     const uint64_t oldest = OldestToDrop();
     for (auto texture = pictures.begin(); texture != pictures.end();) {
         TexturePictures &regions = texture->second;
@@ -223,7 +223,7 @@ Picture MakePicture(SDL_Texture *texture, const Region &region, int width, int h
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return nullptr;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
     SDL_Surface *whole =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureWidth, textureHeight, 32, pitch, kPictureFormat);
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureWidth, textureHeight, 32, pitch, PICTURE_FORMAT);
     Picture picture = NewPicture(width, height);
     bool made = whole != nullptr && picture != nullptr;
     if (made) {
@@ -252,7 +252,7 @@ void BlendPicture(const SDL_Surface *picture, const SDL_Rect &part, SDL_Surface 
 
 PrescaledView PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int width, int height, bool flipX,
                                bool flipY) {
-    if (static_cast<int64_t>(width) * height > kMaxPicturePixels) return {nullptr, nullptr};
+    if (static_cast<int64_t>(width) * height > MAX_PICTURE_PIXELS) return {nullptr, nullptr};
     Sizes &sizes = pictures[texture][Region{source, flipX, flipY}];
     ++draws;
     for (Kept &kept : sizes) {
@@ -263,7 +263,7 @@ PrescaledView PrescaledPicture(SDL_Texture *texture, const SDL_Rect &source, int
     }
     Picture made = MakePicture(texture, Region{source, flipX, flipY}, width, height);
     if (made == nullptr) return {nullptr, nullptr};
-    if (sizes.size() == kSizesPerRegion) {
+    if (sizes.size() == SIZES_PER_REGION) {
         keptBytes -= BytesOf(sizes.back());
         sizes.pop_back();
     }

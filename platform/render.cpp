@@ -15,9 +15,9 @@ namespace {
 // Textures keep alpha; the canvas is opaque like a window's framebuffer.
 // Both share one byte layout, and the canvas matches the usual window
 // surface, so SDL's blitters take their fast paths.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
-constexpr double kPixelLimit = 1 << 24;
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 CANVAS_FORMAT = SDL_PIXELFORMAT_RGB888;
+constexpr double PIXEL_LIMIT = 1 << 24;
 
 // In software the frame is drawn into `surface`: the window's own surface
 // when it has the canvas's size and layout, so presenting copies nothing;
@@ -49,10 +49,10 @@ Canvas NewCanvas(SDL_Window *window, int width, int height) {
     Canvas made;
     made.window = window;
     SDL_Surface *shown = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (shown != nullptr && shown->format->format == kCanvasFormat && shown->w == width && shown->h == height) {
+    if (shown != nullptr && shown->format->format == CANVAS_FORMAT && shown->w == width && shown->h == height) {
         made.surface = shown;
     } else {
-        made.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kCanvasFormat);
+        made.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, CANVAS_FORMAT);
         made.ownSurface = true;
     }
     if (made.surface == nullptr) return Canvas{};
@@ -71,7 +71,7 @@ Canvas NewCanvas(SDL_Window *window, int width, int height) {
 // Draws from here on go to a new target texture of the given size.
 bool Retarget(Canvas &accelerated, int width, int height) {
     SDL_Texture *target =
-        SDL_CreateTexture(accelerated.renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(accelerated.renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
     if (target == nullptr || SDL_SetRenderTarget(accelerated.renderer, target) != 0) {
         if (target != nullptr) SDL_DestroyTexture(target);
         return false;
@@ -103,7 +103,7 @@ Canvas NewAcceleratedCanvas(SDL_Window *window, int width, int height) {
 }
 
 SDL_Texture *NewTexture(SDL_Renderer *renderer, int width, int height) {
-    SDL_Texture *texture = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture *texture = SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
@@ -212,7 +212,7 @@ void FillSurface(SDL_Surface *surface, Uint32 pixel) {
 }
 
 int EdgePixel(double edge) {
-    return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -kPixelLimit, kPixelLimit));
+    return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -PIXEL_LIMIT, PIXEL_LIMIT));
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ PixelSpan CoveredPixels(float start, float length) {
 }
 
 bool CreateCanvas(SDL_Window *window, int width, int height, RendererKind kind) {
-    if (kind == RendererKind::kAccelerated) {
+    if (kind == RendererKind::ACCELERATED) {
         canvas = NewAcceleratedCanvas(window, width, height);
         if (canvas.renderer != nullptr) return true;
         TraceLog(LOG_WARNING, "RENDER: No accelerated renderer (%s), drawing in software", SDL_GetError());
@@ -325,7 +325,7 @@ unsigned char *ReadCanvasRGBA() {
             return nullptr;
         }
     } else {
-        SDL_ConvertPixels(width, height, kCanvasFormat, canvas.surface->pixels, canvas.surface->pitch,
+        SDL_ConvertPixels(width, height, CANVAS_FORMAT, canvas.surface->pixels, canvas.surface->pitch,
                           SDL_PIXELFORMAT_RGBA32, rgba, width * 4);
     }
     for (size_t i = 3; i < static_cast<size_t>(width) * height * 4; i += 4) rgba[i] = 255;
@@ -342,7 +342,7 @@ unsigned int CreateTexture(const unsigned char *rgba, int width, int height) {
         SDL_DestroyTexture(texture);
         return 0;
     }
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kTextureFormat, pixels, pitch);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, TEXTURE_FORMAT, pixels, pitch);
     SDL_UnlockTexture(texture);
     const unsigned int id = nextTextureId++;
     textures[id] = texture;

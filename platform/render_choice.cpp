@@ -24,10 +24,10 @@ bool IsHeadlessVideoDriver(const char *videoDriver) {
 
 RendererKind ChooseRenderer(const char *videoDriver, const char *renderDriverHint, bool acceleratedDrivers) {
     if (Named(renderDriverHint)) {
-        return SDL_strcasecmp(renderDriverHint, "software") == 0 ? RendererKind::kSoftware : RendererKind::kAccelerated;
+        return SDL_strcasecmp(renderDriverHint, "software") == 0 ? RendererKind::SOFTWARE : RendererKind::ACCELERATED;
     }
-    if (IsHeadlessVideoDriver(videoDriver) || !acceleratedDrivers) return RendererKind::kSoftware;
-    return RendererKind::kAccelerated;
+    if (IsHeadlessVideoDriver(videoDriver) || !acceleratedDrivers) return RendererKind::SOFTWARE;
+    return RendererKind::ACCELERATED;
 }
 
 RendererKind ChooseRendererForThisMachine() {

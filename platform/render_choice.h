@@ -6,7 +6,7 @@
 
 namespace plat {
 
-enum class RendererKind { kSoftware, kAccelerated };
+enum class RendererKind { SOFTWARE, ACCELERATED };
 
 // `videoDriver` is SDL's current video driver, `renderDriverHint` the value
 // of SDL_RENDER_DRIVER (null when unset), `acceleratedDrivers` whether SDL

@@ -7,13 +7,13 @@
 namespace plat {
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+constexpr float DEGREES_TO_RADIANS = 3.14159265358979323846f / 180.0f;
 
 // The corners of a rectangle of `size` whose top-left corner sits at
 // `-origin` from `pivot`, turned by `degrees` about `pivot`.
 void RotatedCorners(Vector2 pivot, Vector2 origin, Vector2 size, float degrees, Vector2 corners[4]) {
-    const float c = std::cos(degrees * kDegreesToRadians);
-    const float s = std::sin(degrees * kDegreesToRadians);
+    const float c = std::cos(degrees * DEGREES_TO_RADIANS);
+    const float s = std::sin(degrees * DEGREES_TO_RADIANS);
     const Vector2 local[4] = {{-origin.x, -origin.y},
                               {-origin.x + size.x, -origin.y},
                               {-origin.x + size.x, -origin.y + size.y},

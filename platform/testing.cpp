@@ -14,10 +14,10 @@
 namespace testing_control {
 namespace {
 
-constexpr int kGamepadCount = 4;
+constexpr int GAMEPAD_COUNT = 4;
 
 // SDL's button for each raylib button (-1: none; 10 and 12 are triggers).
-constexpr int kSdlButton[] = {
+constexpr int SDL_BUTTON[] = {
     -1,
     SDL_CONTROLLER_BUTTON_DPAD_UP,
     SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
@@ -44,11 +44,11 @@ struct VirtualPad {
 };
 
 std::set<int> keysDown;
-VirtualPad pads[kGamepadCount];
+VirtualPad pads[GAMEPAD_COUNT];
 FrameHook frameHook;
 long frameNumber = 0;
 
-bool PadConnected(int gamepad) { return gamepad >= 0 && gamepad < kGamepadCount && pads[gamepad].handle != nullptr; }
+bool PadConnected(int gamepad) { return gamepad >= 0 && gamepad < GAMEPAD_COUNT && pads[gamepad].handle != nullptr; }
 
 bool IsTrigger(int axis) { return axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER; }
 
@@ -91,7 +91,7 @@ void SetKey(int key, bool down) {
 }
 
 void ConnectGamepad(int gamepad) {
-    if (gamepad < 0 || gamepad >= kGamepadCount || PadConnected(gamepad) || SDL_WasInit(SDL_INIT_JOYSTICK) == 0) {
+    if (gamepad < 0 || gamepad >= GAMEPAD_COUNT || PadConnected(gamepad) || SDL_WasInit(SDL_INIT_JOYSTICK) == 0) {
         return;
     }
     SDL_VirtualJoystickDesc desc;
@@ -128,9 +128,9 @@ void SetGamepadButton(int gamepad, int button, bool down) {
         SetGamepadAxis(gamepad, left ? GAMEPAD_AXIS_LEFT_TRIGGER : GAMEPAD_AXIS_RIGHT_TRIGGER, down ? 1.0f : -1.0f);
         return;
     }
-    const int buttonCount = static_cast<int>(sizeof(kSdlButton) / sizeof(kSdlButton[0]));
-    if (button < 0 || button >= buttonCount || kSdlButton[button] < 0) return;
-    SDL_JoystickSetVirtualButton(pads[gamepad].handle, kSdlButton[button], down ? 1 : 0);
+    const int buttonCount = static_cast<int>(sizeof(SDL_BUTTON) / sizeof(SDL_BUTTON[0]));
+    if (button < 0 || button >= buttonCount || SDL_BUTTON[button] < 0) return;
+    SDL_JoystickSetVirtualButton(pads[gamepad].handle, SDL_BUTTON[button], down ? 1 : 0);
 }
 
 void SetGamepadAxis(int gamepad, int axis, float value) {
@@ -170,7 +170,7 @@ void SetFrameHook(FrameHook hook) { frameHook = std::move(hook); }
 void ShutdownWindow() {
     frameHook = nullptr;
     RecordDraws(false);
-    for (int gamepad = 0; gamepad < kGamepadCount; ++gamepad) DisconnectGamepad(gamepad);
+    for (int gamepad = 0; gamepad < GAMEPAD_COUNT; ++gamepad) DisconnectGamepad(gamepad);
     keysDown.clear();
     plat::CloseWindowAndReset();
 }

@@ -12,20 +12,20 @@
 namespace plat {
 namespace {
 
-constexpr int kFontSize = 32;
-constexpr int kFirstCodepoint = 32;
-constexpr int kGlyphCount = 95;  // ' ' to '~'
-constexpr int kGlyphPadding = 4;
-constexpr int kMissingGlyphIndex = 63;  // a codepoint the font lacks draws as glyph 63
-constexpr int kAtlasWidth = 512;  // wider only for a glyph that needs it
-constexpr int kReplacementCodepoint = '?';
+constexpr int FONT_SIZE = 32;
+constexpr int FIRST_CODEPOINT = 32;
+constexpr int GLYPH_COUNT = 95;  // ' ' to '~'
+constexpr int GLYPH_PADDING = 4;
+constexpr int MISSING_GLYPH_INDEX = 63;  // a codepoint the font lacks draws as glyph 63
+constexpr int ATLAS_WIDTH = 512;  // wider only for a glyph that needs it
+constexpr int REPLACEMENT_CODEPOINT = '?';
 
 Font defaultFont{};
 
 // Places glyph images in rows, `padding` pixels around each, and returns
 // the atlas texture: white, with alpha = coverage.
 Texture2D BuildAtlas(const GlyphInfo *glyphs, Rectangle *recs, int count, int padding) {
-    int atlasWidth = kAtlasWidth;
+    int atlasWidth = ATLAS_WIDTH;
     for (int i = 0; i < count; ++i) atlasWidth = std::max(atlasWidth, glyphs[i].image.width + 2 * padding);
     int x = 0;
     int y = 0;
@@ -43,7 +43,7 @@ Texture2D BuildAtlas(const GlyphInfo *glyphs, Rectangle *recs, int count, int pa
         rowHeight = std::max(rowHeight, image.height + 2 * padding);
     }
     const int height = std::max(1, y + rowHeight);
-    if (height > kMaxTextureSide || atlasWidth > kMaxTextureSide) return Texture2D{};
+    if (height > MAX_TEXTURE_SIDE || atlasWidth > MAX_TEXTURE_SIDE) return Texture2D{};
     std::vector<unsigned char> rgba(static_cast<size_t>(atlasWidth) * height * 4, 255);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
     for (int i = 0; i < count; ++i) {
@@ -74,15 +74,15 @@ void FreeGlyphs(Font &font) {
 }
 
 Font FontFromFile(const std::vector<unsigned char> &bytes) {
-    Font font{kFontSize, kGlyphCount, kGlyphPadding, Texture2D{}, nullptr, nullptr};
-    font.glyphs = static_cast<GlyphInfo *>(std::calloc(kGlyphCount, sizeof(GlyphInfo)));
-    font.recs = static_cast<Rectangle *>(std::calloc(kGlyphCount, sizeof(Rectangle)));
-    if (!RasteriseFontGlyphs(bytes, kFontSize, kFirstCodepoint, font.glyphs, kGlyphCount)) {
+    Font font{FONT_SIZE, GLYPH_COUNT, GLYPH_PADDING, Texture2D{}, nullptr, nullptr};
+    font.glyphs = static_cast<GlyphInfo *>(std::calloc(GLYPH_COUNT, sizeof(GlyphInfo)));
+    font.recs = static_cast<Rectangle *>(std::calloc(GLYPH_COUNT, sizeof(Rectangle)));
+    if (!RasteriseFontGlyphs(bytes, FONT_SIZE, FIRST_CODEPOINT, font.glyphs, GLYPH_COUNT)) {
         FreeGlyphs(font);
         return font;
     }
-    TraceLog(LOG_INFO, "FONT: Data loaded successfully (%i pixel size | %i glyphs)", kFontSize, kGlyphCount);
-    font.texture = BuildAtlas(font.glyphs, font.recs, kGlyphCount, kGlyphPadding);
+    TraceLog(LOG_INFO, "FONT: Data loaded successfully (%i pixel size | %i glyphs)", FONT_SIZE, GLYPH_COUNT);
+    font.texture = BuildAtlas(font.glyphs, font.recs, GLYPH_COUNT, GLYPH_PADDING);
     if (font.texture.id == 0) FreeGlyphs(font);
     return font;
 }
@@ -113,10 +113,10 @@ int NextCodepoint(const char *text, int *bytes) {
         length = 4;
         codepoint = s[0] & 0x07;
     } else {
-        return kReplacementCodepoint;
+        return REPLACEMENT_CODEPOINT;
     }
     for (int i = 1; i < length; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return kReplacementCodepoint;
+        if ((s[i] & 0xC0) != 0x80) return REPLACEMENT_CODEPOINT;
         codepoint = (codepoint << 6) | (s[i] & 0x3F);
     }
     *bytes = length;
@@ -125,12 +125,12 @@ int NextCodepoint(const char *text, int *bytes) {
 
 int GlyphIndex(const Font &font, int codepoint) {
     // Fonts made here hold codepoint 32 + i at index i; others are searched.
-    const int direct = codepoint - kFirstCodepoint;
+    const int direct = codepoint - FIRST_CODEPOINT;
     if (direct >= 0 && direct < font.glyphCount && font.glyphs[direct].value == codepoint) return direct;
     for (int i = 0; i < font.glyphCount; ++i) {
         if (font.glyphs[i].value == codepoint) return i;
     }
-    return font.glyphCount > kMissingGlyphIndex ? kMissingGlyphIndex : 0;
+    return font.glyphCount > MISSING_GLYPH_INDEX ? MISSING_GLYPH_INDEX : 0;
 }
 
 // A glyph's advance in font pixels: its advanceX, or for fonts that leave
@@ -155,24 +155,24 @@ void DrawGlyph(const Font &font, SDL_Texture *atlas, int index, Vector2 at, floa
 }  // namespace
 
 void LoadDefaultFont() {
-    Font font{kDefaultGlyphHeight, kGlyphCount, 0, Texture2D{}, nullptr, nullptr};
-    font.glyphs = static_cast<GlyphInfo *>(std::calloc(kGlyphCount, sizeof(GlyphInfo)));
-    font.recs = static_cast<Rectangle *>(std::calloc(kGlyphCount, sizeof(Rectangle)));
-    for (int i = 0; i < kGlyphCount; ++i) {
+    Font font{DEFAULT_GLYPH_HEIGHT, GLYPH_COUNT, 0, Texture2D{}, nullptr, nullptr};
+    font.glyphs = static_cast<GlyphInfo *>(std::calloc(GLYPH_COUNT, sizeof(GlyphInfo)));
+    font.recs = static_cast<Rectangle *>(std::calloc(GLYPH_COUNT, sizeof(Rectangle)));
+    for (int i = 0; i < GLYPH_COUNT; ++i) {
         int width = 0;
-        const std::vector<unsigned char> coverage = DefaultGlyphCoverage(kFirstCodepoint + i, &width);
+        const std::vector<unsigned char> coverage = DefaultGlyphCoverage(FIRST_CODEPOINT + i, &width);
         auto *pixels = static_cast<unsigned char *>(std::malloc(coverage.size()));
         std::memcpy(pixels, coverage.data(), coverage.size());
-        font.glyphs[i].value = kFirstCodepoint + i;
-        font.glyphs[i].image = GrayImage(pixels, width, kDefaultGlyphHeight);
+        font.glyphs[i].value = FIRST_CODEPOINT + i;
+        font.glyphs[i].image = GrayImage(pixels, width, DEFAULT_GLYPH_HEIGHT);
     }
-    font.texture = BuildAtlas(font.glyphs, font.recs, kGlyphCount, 0);
+    font.texture = BuildAtlas(font.glyphs, font.recs, GLYPH_COUNT, 0);
     if (font.texture.id == 0) {
         FreeGlyphs(font);
         return;
     }
     defaultFont = font;
-    TraceLog(LOG_INFO, "FONT: Default font loaded successfully (%i glyphs)", kGlyphCount);
+    TraceLog(LOG_INFO, "FONT: Default font loaded successfully (%i glyphs)", GLYPH_COUNT);
 }
 
 void UnloadDefaultFont() {

@@ -114,7 +114,7 @@ SDL_Rect SourceRect(const Piece &column, const Piece &row, int width, int height
     return SDL_Rect{x, y, w, h};
 }
 
-constexpr int kMaxPieces = 4096;  // a source far larger than its texture is cut short
+constexpr int MAX_PIECES = 4096;  // a source far larger than its texture is cut short
 
 // Whether [start, start + length) runs over an edge of the texture's
 // repetitions.
@@ -128,7 +128,7 @@ bool Wraps(double start, double length, int size) {
 template <typename Visit>
 void ForEachRepetition(double start, double length, int size, Visit visit) {
     double period = std::floor(start / size);
-    for (int count = 0; count < kMaxPieces && period * size < start + length; ++count, ++period) {
+    for (int count = 0; count < MAX_PIECES && period * size < start + length; ++count, ++period) {
         visit(Piece{period * size - start, (period + 1) * size - start, 0});
     }
 }
@@ -147,9 +147,9 @@ Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
     const bool readable = !bytes.empty() && bytes.size() <= static_cast<size_t>(INT_MAX);
     const int size = static_cast<int>(bytes.size());
     if (readable && stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) != 0 &&
-        (width > kMaxTextureSide || height > kMaxTextureSide)) {
+        (width > MAX_TEXTURE_SIDE || height > MAX_TEXTURE_SIDE)) {
         TraceLog(LOG_WARNING, "IMAGE: [%s] Image too large (%ix%i, at most %i pixels a side)", fileName, width,
-                 height, kMaxTextureSide);
+                 height, MAX_TEXTURE_SIDE);
         return Image{};
     }
     unsigned char *pixels = readable ? stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 0)
@@ -175,7 +175,7 @@ void DrawRepetitions(SDL_Texture *texture, const Texture2D &size, Rectangle sour
     int tiles = 0;
     ForEachRepetition(source.y, sourceHeight, size.height, [&](const Piece &row) {
         ForEachRepetition(source.x, sourceWidth, size.width, [&](const Piece &column) {
-            if (++tiles > kMaxPieces) return;
+            if (++tiles > MAX_PIECES) return;
             TextureDraw draw{texture, {0, 0, size.width, size.height}, {}, flipX, flipY, 0.0f, {0, 0}, tint};
             PlacePiece(column, sourceWidth, quad.width, flipX, draw.dest.x, draw.dest.width);
             PlacePiece(row, sourceHeight, quad.height, flipY, draw.dest.y, draw.dest.height);
@@ -273,7 +273,7 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
     int pieces = 0;
     plat::ForEachPiece(source.y, sourceHeight, texture.height, [&](const plat::Piece &row) {
         plat::ForEachPiece(source.x, sourceWidth, texture.width, [&](const plat::Piece &column) {
-            if (++pieces > plat::kMaxPieces) return;
+            if (++pieces > plat::MAX_PIECES) return;
             plat::TextureDraw draw{sdlTexture, {}, {}, flipX, flipY, rotation, {dest.x, dest.y}, tint};
             draw.source = plat::SourceRect(column, row, texture.width, texture.height);
             if (draw.source.w < 1 || draw.source.h < 1) return;

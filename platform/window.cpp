@@ -41,7 +41,7 @@ struct FrameClock {
     float fixed = 0.0f;     // test control: every frame lasts this long
 };
 
-constexpr int kDefaultRefreshRate = 60;
+constexpr int DEFAULT_REFRESH_RATE = 60;
 
 WindowState state;
 FrameClock frameClock;
@@ -105,7 +105,7 @@ double FrameTarget() {
     if (!state.vsync) return frameClock.target;
     SDL_DisplayMode mode;
     const bool known = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
-    return std::max(frameClock.target, 1.0 / (known ? mode.refresh_rate : kDefaultRefreshRate));
+    return std::max(frameClock.target, 1.0 / (known ? mode.refresh_rate : DEFAULT_REFRESH_RATE));
 }
 
 void LogDisplay() {

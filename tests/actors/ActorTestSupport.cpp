@@ -33,7 +33,7 @@ Sounds counting(std::initializer_list<const char*> names) {
 }
 
 Animation frames(const char* file, int width, int height, float duration) {
-    return Animation(file, width, height, Vector2{kScale, kScale}, duration, true);
+    return Animation(file, width, height, Vector2{SCALE, SCALE}, duration, true);
 }
 
 // "Kito"'s states and their bonus-area twins.
@@ -46,7 +46,7 @@ Animations player_states() {
         {"Fall", "06_Fall", 21, 25, 0.3f, false},    {"Crouch", "07_Crouch", 16, 24, 0.75f, true},
     };
     Animations states;
-    const Vector2 scale{kScale, kScale};
+    const Vector2 scale{SCALE, SCALE};
     for (const Row& r : rows) {
         const std::string plain = std::string("Assets/Sprites/Kito/") + r.file;
         states.emplace(r.state, Animation((plain + ".png").c_str(), r.w, r.h, scale, r.duration, r.loop));
@@ -56,11 +56,11 @@ Animations player_states() {
     return states;
 }
 
-// A character collider: kCharWidth wide, as tall as the frame, centred on it.
+// A character collider: CHARACTER_WIDTH wide, as tall as the frame, centred on it.
 void add_character_collider(GameObject& object) {
     const Vector2 view = object.getComponent<Animator>().GetViewDimensions();
-    object.addComponent<Collider2D>(nullptr, Vector2{kCharWidth, view.y},
-                                    Vector2{view.x / 2 - kCharWidth / 2, 0});
+    object.addComponent<Collider2D>(nullptr, Vector2{CHARACTER_WIDTH, view.y},
+                                    Vector2{view.x / 2 - CHARACTER_WIDTH / 2, 0});
 }
 
 }  // namespace
@@ -172,8 +172,8 @@ int ActorTest::Plays(GameObject& prefab, const std::string& sound) {
 GameObject& ActorTest::IciclePrefab() {
     GameObject& icicle = Prefab("Icicle", "Icicle", {}, {"Hole", "Player", "Floor"});
     icicle.addComponent<AudioPlayer>(counting({"Rebuild"}));
-    icicle.addComponent<Sprite>("Assets/Sprites/Icicle.png", kIcicleSize);
-    icicle.addComponent<Collider2D>(nullptr, kIcicleSize, Vector2{0, 0});
+    icicle.addComponent<Sprite>("Assets/Sprites/Icicle.png", ICICLE_SIZE);
+    icicle.addComponent<Collider2D>(nullptr, ICICLE_SIZE, Vector2{0, 0});
     icicle.addComponent<RigidBody2D>(1.0f, 98.0f, Vector2{0, 0}, Vector2{0, 0});
     icicle.addComponent<Script, IcicleBehavior>();
     return icicle;
@@ -186,7 +186,7 @@ GameObject& ActorTest::MorskPrefab(GameObject& icicle) {
     walker.addComponent<Animator>(
         "Walk", Animations{{"Walk", frames("Assets/Sprites/Morsk/01_Walk.png", 16, 16, 0.3f)},
                            {"Stunned", frames("Assets/Sprites/Morsk/02_Stunned.png", 16, 16, 0.5f)}});
-    walker.addComponent<RigidBody2D>(1.0f, 23 * kBlock.y, Vector2{0, 0}, Vector2{3 * kBlock.x, 0});
+    walker.addComponent<RigidBody2D>(1.0f, 23 * BLOCK_SIZE.y, Vector2{0, 0}, Vector2{3 * BLOCK_SIZE.x, 0});
     add_character_collider(walker);
     walker.addComponent<Script, MorskBehavior>(icicle);
     return walker;
@@ -199,7 +199,7 @@ GameObject& ActorTest::OsgarPrefab() {
         "Walk", Animations{{"Walk", frames("Assets/Sprites/Osgar/01_Walk.png", 16, 31, 0.3f)},
                            {"Stunned", frames("Assets/Sprites/Osgar/02_Stunned.png", 16, 31, 0.5f)},
                            {"Falling", frames("Assets/Sprites/Osgar/03_Basic.png", 16, 31, 0.5f)}});
-    walker.addComponent<RigidBody2D>(1.0f, 23 * kBlock.y, Vector2{0, 0}, Vector2{3 * kBlock.x, 0});
+    walker.addComponent<RigidBody2D>(1.0f, 23 * BLOCK_SIZE.y, Vector2{0, 0}, Vector2{3 * BLOCK_SIZE.x, 0});
     add_character_collider(walker);
     walker.addComponent<Script, OsgarBehavior>();
     return walker;
@@ -214,7 +214,7 @@ GameObject& ActorTest::FlissPrefab() {
                    {"Walk", frames("Assets/Sprites/Fliss - Spritesheet 01 - Fly.png", 16, 16, 0.3f)},
                    {"Stunned",
                     frames("Assets/Sprites/Fliss - Spritesheet 02 - Stunned.png", 16, 16, 0.5f)}});
-    bird.addComponent<RigidBody2D>(1.0f, 23 * kBlock.y, Vector2{0, 0}, Vector2{6 * kBlock.x, 0});
+    bird.addComponent<RigidBody2D>(1.0f, 23 * BLOCK_SIZE.y, Vector2{0, 0}, Vector2{6 * BLOCK_SIZE.x, 0});
     add_character_collider(bird);
     bird.addComponent<Script, FlissBehavior>();
     return bird;
@@ -224,7 +224,7 @@ GameObject& ActorTest::CondorPrefab() {
     GameObject& bird = Prefab("Red Condor", "Goal", {}, {"Player"});
     bird.addComponent<Animator>(
         "Fly", Animations{{"Fly", frames("Assets/Sprites/Red_condor_fly.png", 32, 16, 1.0f)}});
-    bird.addComponent<Collider2D>(nullptr, Vector2{32 * kScale, 16 * kScale}, Vector2{0, 0}, ORANGE);
+    bird.addComponent<Collider2D>(nullptr, Vector2{32 * SCALE, 16 * SCALE}, Vector2{0, 0}, ORANGE);
     bird.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{0, 0}, Vector2{200, 0});
     bird.addComponent<Script, RedCondorBehavior>();
     return bird;
@@ -277,10 +277,10 @@ GameObject& ActorTest::StalactitePrefab(float spawnChance) {
                            {"FALLING", frames((dir + "03_Big.png").c_str(), 8, 12, 0)},
                            {"BREAKING", frames((dir + "04_Breaking.png").c_str(), 8, 12, 0)},
                            {"BROKEN", frames((dir + "05_Broken.png").c_str(), 8, 15, 0.5f)}});
-    stalactite.addComponent<RigidBody2D>(1.0f, 50 * kBlock.y, Vector2{0, 70 * kBlock.y},
-                                         Vector2{3 * kBlock.x, 0});
-    stalactite.addComponent<Collider2D>(nullptr, Vector2{kCharWidth, 8 * kScale},
-                                        Vector2{4 * kScale - kCharWidth / 2, 0});
+    stalactite.addComponent<RigidBody2D>(1.0f, 50 * BLOCK_SIZE.y, Vector2{0, 70 * BLOCK_SIZE.y},
+                                         Vector2{3 * BLOCK_SIZE.x, 0});
+    stalactite.addComponent<Collider2D>(nullptr, Vector2{CHARACTER_WIDTH, 8 * SCALE},
+                                        Vector2{4 * SCALE - CHARACTER_WIDTH / 2, 0});
     stalactite.addComponent<Script, StalactiteBehavior>().spawnChance = spawnChance;
     return stalactite;
 }
@@ -316,13 +316,13 @@ GameObject& ActorTest::HolePrefab() {
 
 GameObject& ActorTest::SlidingBlockPrefab(float slideSpeed) {
     GameObject& slidingHole = Prefab("Ice Sliding Hole", "Hole");
-    slidingHole.addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    slidingHole.addComponent<Collider2D>(nullptr, BLOCK_SIZE, Vector2{0, 0});
     slidingHole.addComponent<Script, HoleBehavior>();
     GameObject& sliding = Prefab("Ice Sliding Block", "SlidingFloor", {"Ice", "Block"});
     sliding.addComponent<AudioPlayer>(counting({"Break"}));
-    sliding.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_sliding_block.png", kBlock);
+    sliding.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_sliding_block.png", BLOCK_SIZE);
     sliding.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{slideSpeed, 0}, Vector2{0, 0});
-    sliding.addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    sliding.addComponent<Collider2D>(nullptr, BLOCK_SIZE, Vector2{0, 0});
     sliding.addComponent<Script, SlidingBlockBehavior>().holePrefab = &slidingHole;
     slidingHole.getComponent<Script, HoleBehavior>().blockPrefab = &sliding;
     return sliding;

@@ -19,11 +19,11 @@
 
 namespace actortest {
 
-constexpr float kFrame = 0.25f;  // exact in binary, so timers add up exactly
-constexpr float kScale = 3;      // every image is drawn at 3×
-constexpr Vector2 kBlock{48, 24};
-constexpr float kCharWidth = kBlock.x - 5;  // width of the character colliders
-constexpr Vector2 kIcicleSize{48, 24};
+constexpr float FRAME_TIME = 0.25f;  // exact in binary, so timers add up exactly
+constexpr float SCALE = 3;  // every image is drawn at 3×
+constexpr Vector2 BLOCK_SIZE{48, 24};
+constexpr float CHARACTER_WIDTH = BLOCK_SIZE.x - 5;  // width of the character colliders
+constexpr Vector2 ICICLE_SIZE{48, 24};
 
 // A sound that only counts how often it is played.
 class CountingSound : public AudioSource {
@@ -59,7 +59,7 @@ enum class CloudLength { Short, Long };
 class ActorTest : public ::testing::Test {
 protected:
     // Every frame lasts frameTime seconds unless the test chooses otherwise.
-    explicit ActorTest(float frameTime = kFrame) : frameTime(frameTime) {}
+    explicit ActorTest(float frameTime = FRAME_TIME) : frameTime(frameTime) {}
 
     static void SetUpTestSuite();
     void SetUp() override;
@@ -89,10 +89,10 @@ protected:
     GameObject& FruitPrefab();
     // "Kito" with all his animation states, driven by `binding`; his body's
     // speeds and gravity are measured in `unit` px (the height of a block).
-    GameObject& PlayerPrefab(Controller& binding = Controller_0, float unit = kBlock.y);
+    GameObject& PlayerPrefab(Controller& binding = Controller_0, float unit = BLOCK_SIZE.y);
     // A fixed floor piece with its floor number, width × height.
     GameObject& FloorPrefab(float width, int floorNumber, const std::string& name = "Level Floor 0",
-                            float height = kBlock.y);
+                            float height = BLOCK_SIZE.y);
     GameObject& StalactitePrefab(float spawnChance = 0);
     // A breakable block, the hole it leaves and the stalactite it grows; the
     // block and its hole are linked both ways.
@@ -101,7 +101,7 @@ protected:
         GameObject& hole;
         GameObject& stalactite;
     };
-    BlockPrefabs Blocks(Vector2 size = kBlock, float spawnChance = 0,
+    BlockPrefabs Blocks(Vector2 size = BLOCK_SIZE, float spawnChance = 0,
                         const std::string& name = "Grass Block");
     // The test's one "Grass Block" and its "Grass Hole", made on first use.
     GameObject& BlockPrefab();

@@ -120,8 +120,8 @@ TEST_F(FlyingBirdTest, SimpleModeFliesFollowsRestsAndEntersAgainOnTime) {
     EXPECT_TRUE(bird.animator->InState("Walk"));
     EXPECT_EQ(bird.facing, 1);
     EXPECT_EQ(velocity.x, 100);
-    EXPECT_EQ(position.x, -50 + 100 * kFrame);
-    EXPECT_EQ(position.y, 150 + 200 * kFrame);
+    EXPECT_EQ(position.x, -50 + 100 * FRAME_TIME);
+    EXPECT_EQ(position.y, 150 + 200 * FRAME_TIME);
 }
 
 TEST_F(FlyingBirdTest, HammerOrAJumpFromBelowKnocksItDown) {
@@ -220,8 +220,8 @@ TEST_F(FlyingBirdTest, HomingOnAPlayerAtItsOwnPositionKeepsItsCourse) {
     Step(bird);
     EXPECT_EQ(bird.rigidBody->velocity.x, 30);
     EXPECT_EQ(bird.rigidBody->velocity.y, 40);
-    EXPECT_EQ(bird.transform->position.x, 250 + 30 * kFrame);
-    EXPECT_EQ(bird.transform->position.y, 250 + 40 * kFrame);
+    EXPECT_EQ(bird.transform->position.x, 250 + 30 * FRAME_TIME);
+    EXPECT_EQ(bird.transform->position.y, 250 + 40 * FRAME_TIME);
 }
 
 TEST_F(FlyingBirdTest, WithoutPlayersTheBirdHoldsItsPlaceInBothModes) {
@@ -293,7 +293,7 @@ TEST_F(FlyingBirdTest, KnockedDownBirdRespawnsAsleepAboveARandomFloor) {
         EXPECT_EQ(bird.floorNumber, c.k + 1);
         EXPECT_EQ(bird.transform->position.x, c.left ? x : 900 - x);
         // Still awake in this step, it moves once more at its falling speed.
-        EXPECT_EQ(bird.transform->position.y, floorY[c.k] - lift + 300 * kFrame);
+        EXPECT_EQ(bird.transform->position.y, floorY[c.k] - lift + 300 * FRAME_TIME);
         EXPECT_EQ(bird.facing, c.left ? 1 : -1);
         bird.gameObject.Destroy();
     }

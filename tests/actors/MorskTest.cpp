@@ -17,14 +17,14 @@ using namespace actortest;
 
 // The walker's floor: its top at y = 400, floor number 3. The walker stands
 // one pixel above it, as the level places it.
-constexpr float kFloorTop = 400;
-constexpr int kFloor = 3;
-constexpr float kWalkerY = kFloorTop - (1 + 48);
+constexpr float FLOOR_TOP = 400;
+constexpr int WALKER_FLOOR = 3;
+constexpr float WALKER_Y = FLOOR_TOP - (1 + 48);
 // A walker is 48 px wide; entries start 90 px left or 70 px right of the screen.
-constexpr float kEntryLeft = -(90 + 48);
-constexpr float kEntryRight = 900 + 70;
-constexpr float kSpeed = 3 * kBlock.x;  // 144 px/s
-constexpr float kIcicleY = kWalkerY + 48 - kIcicleSize.y + 2;
+constexpr float LEFT_ENTRY_X = -(90 + 48);
+constexpr float RIGHT_ENTRY_X = 900 + 70;
+constexpr float WALKER_SPEED = 3 * BLOCK_SIZE.x;  // 144 px/s
+constexpr float ICICLE_Y = WALKER_Y + 48 - ICICLE_SIZE.y + 2;
 
 class WalkerTest : public ActorTest {
 protected:
@@ -32,9 +32,9 @@ protected:
     GameObject& walkerPrefab = MorskPrefab(icicle);
 
     MorskBehavior& PlaceWalker(float x = -100) {
-        GameObject* walker = Place(walkerPrefab, {x, kWalkerY});
+        GameObject* walker = Place(walkerPrefab, {x, WALKER_Y});
         MorskBehavior& behaviour = walker->getComponent<Script, MorskBehavior>();
-        behaviour.floorNumber = kFloor;
+        behaviour.floorNumber = WALKER_FLOOR;
         return behaviour;
     }
 
@@ -42,22 +42,22 @@ protected:
     // takes its entry height from its placed position only in Start.
     MorskBehavior& ReadyWalker() {
         MorskBehavior& walker = PlaceWalker();
-        walker.baseY = kWalkerY;
+        walker.baseY = WALKER_Y;
         walker.startTimer = 2;
         return walker;
     }
 
     // The floor row with a hole at x = 500 between two floor pieces.
     void FloorWithHole() {
-        Place(FloorPrefab(800, kFloor), {-300, kFloorTop});
-        Place(HolePrefab(), {500, kFloorTop});
-        Place(FloorPrefab(900, kFloor), {548, kFloorTop});
+        Place(FloorPrefab(800, WALKER_FLOOR), {-300, FLOOR_TOP});
+        Place(HolePrefab(), {500, FLOOR_TOP});
+        Place(FloorPrefab(900, WALKER_FLOOR), {548, FLOOR_TOP});
     }
 
     // A player standing on the walker's floor at x; not in the scene.
-    Player& Bystander(float x, int floorNumber = kFloor, bool grounded = true) {
+    Player& Bystander(float x, int floorNumber = WALKER_FLOOR, bool grounded = true) {
         GameObject& object = PlayerPrefab();
-        object.getComponent<Transform2D>().position = {x, kFloorTop - 72};
+        object.getComponent<Transform2D>().position = {x, FLOOR_TOP - 72};
         Player& player = object.getComponent<Script, Player>();
         player.floorNumber = floorNumber;
         player.grounded = grounded;
@@ -72,8 +72,8 @@ protected:
 TEST_F(WalkerTest, WaitsOutTheStartDelayBeyondAnEdgeThenEntersAtOnce) {
     struct Case { int startSense; int entrySense; float startX; float entryX; bool facingRight; };
     const Case cases[] = {
-        {-1, +1, 900, kEntryLeft, true},
-        {+1, -1, -48, kEntryRight, false},
+        {-1, +1, 900, LEFT_ENTRY_X, true},
+        {+1, -1, -48, RIGHT_ENTRY_X, false},
     };
     for (const Case& c : cases) {
         MorskBehavior& walker = PlaceWalker();
@@ -85,14 +85,14 @@ TEST_F(WalkerTest, WaitsOutTheStartDelayBeyondAnEdgeThenEntersAtOnce) {
         EXPECT_EQ(walker.facingRight, c.startSense > 0);
         for (int i = 0; i < 8; ++i) Frame();  // 2 s
         EXPECT_EQ(position.x, c.startX) << "no motion during the start delay";
-        EXPECT_EQ(position.y, kWalkerY) << "no gravity during the start delay";
+        EXPECT_EQ(position.y, WALKER_Y) << "no gravity during the start delay";
         EXPECT_FALSE(walker.walking);
 
         Frame();  // the first entry does not wait for respawnDelay
         EXPECT_TRUE(walker.walking);
         EXPECT_EQ(position.x, c.entryX);
-        EXPECT_EQ(position.y, kWalkerY);
-        EXPECT_EQ(walker.rigidBody->velocity.x, c.entrySense * kSpeed);
+        EXPECT_EQ(position.y, WALKER_Y);
+        EXPECT_EQ(walker.rigidBody->velocity.x, c.entrySense * WALKER_SPEED);
         EXPECT_EQ(walker.facingRight, c.facingRight);
         EXPECT_EQ(seeds.remaining(), 0u);
         GameSystem::DestroyAll();
@@ -126,12 +126,12 @@ TEST_F(WalkerTest, EntryOffsetsScaleWithTheScreenHeight) {
 }
 
 TEST_F(WalkerTest, CrossesItsFloorLeavesAndComesBackThreeSecondsLater) {
-    Place(FloorPrefab(1400, kFloor), {-250, kFloorTop});
+    Place(FloorPrefab(1400, WALKER_FLOOR), {-250, FLOOR_TOP});
     MorskBehavior& walker = ReadyWalker();
     seeds.push(seeds.sense(+1));
     seeds.push(seeds.sense(-1));
     Frame();
-    ASSERT_EQ(walker.transform->position.x, kEntryLeft);
+    ASSERT_EQ(walker.transform->position.x, LEFT_ENTRY_X);
 
     int frames = 0;
     while (walker.walking && frames < 100) {
@@ -144,14 +144,14 @@ TEST_F(WalkerTest, CrossesItsFloorLeavesAndComesBackThreeSecondsLater) {
         }
     }
     EXPECT_EQ(frames, 29) << "36 px per frame from -138 until past 900";
-    EXPECT_EQ(walker.transform->position.x, kEntryLeft + 29 * 36);
+    EXPECT_EQ(walker.transform->position.x, LEFT_ENTRY_X + 29 * 36);
     for (int i = 0; i < 12; ++i) Frame();  // 3 s off screen
     EXPECT_FALSE(walker.walking);
     Frame();
     EXPECT_TRUE(walker.walking);
-    EXPECT_EQ(walker.transform->position.x, kEntryRight);
+    EXPECT_EQ(walker.transform->position.x, RIGHT_ENTRY_X);
     EXPECT_FALSE(walker.facingRight);
-    EXPECT_LT(walker.transform->position.y, kFloorTop - 47) << "it walked on its floor";
+    EXPECT_LT(walker.transform->position.y, FLOOR_TOP - 47) << "it walked on its floor";
 }
 
 // A hole ahead sends the walker back at double speed; it returns at once
@@ -178,7 +178,7 @@ TEST_F(WalkerTest, TurnsAtAHoleAndComesBackWithAnIcicleThatRefillsIt) {
         int frames = 0;
         while (!walker.returning && frames++ < 40) Frame();
         ASSERT_TRUE(walker.returning);
-        EXPECT_EQ(walker.rigidBody->velocity.x, -2 * kSpeed);
+        EXPECT_EQ(walker.rigidBody->velocity.x, -2 * WALKER_SPEED);
         EXPECT_FALSE(walker.facingRight);
         EXPECT_EQ(walker.lastSense, -1);
         EXPECT_TRUE(walker.skipRespawnDelay);
@@ -187,14 +187,14 @@ TEST_F(WalkerTest, TurnsAtAHoleAndComesBackWithAnIcicleThatRefillsIt) {
         while (walker.walking && frames++ < 80) Frame();
         Frame();  // enters again at once, from the side it ran out of
         EXPECT_FALSE(walker.returning);
-        EXPECT_EQ(walker.transform->position.x, kEntryLeft);
-        EXPECT_EQ(walker.rigidBody->velocity.x, kSpeed);
+        EXPECT_EQ(walker.transform->position.x, LEFT_ENTRY_X);
+        EXPECT_EQ(walker.rigidBody->velocity.x, WALKER_SPEED);
         EXPECT_TRUE(walker.facingRight);
         ASSERT_EQ(CountTag("Icicle"), 1);
         IcicleBehavior& brought = OnlyIcicle();
-        EXPECT_EQ(brought.transform->position.x, kEntryLeft + 50) << "in front of the walker";
-        EXPECT_EQ(brought.transform->position.y, kIcicleY);
-        EXPECT_EQ(brought.floorNumber, kFloor);
+        EXPECT_EQ(brought.transform->position.x, LEFT_ENTRY_X + 50) << "in front of the walker";
+        EXPECT_EQ(brought.transform->position.y, ICICLE_Y);
+        EXPECT_EQ(brought.floorNumber, WALKER_FLOOR);
         EXPECT_FALSE(brought.thrown);
         EXPECT_EQ(brought.blocksLeft, c.linked ? &rowCounter : nullptr);
 
@@ -209,9 +209,9 @@ TEST_F(WalkerTest, TurnsAtAHoleAndComesBackWithAnIcicleThatRefillsIt) {
         }
         ASSERT_NE(rebuilt, nullptr);
         EXPECT_EQ(rebuilt->getComponent<Transform2D>().position.x, 500);
-        EXPECT_EQ(rebuilt->getComponent<Transform2D>().position.y, kFloorTop);
+        EXPECT_EQ(rebuilt->getComponent<Transform2D>().position.y, FLOOR_TOP);
         BlockBehavior& block = rebuilt->getComponent<Script, BlockBehavior>();
-        EXPECT_EQ(block.floorNumber, kFloor);
+        EXPECT_EQ(block.floorNumber, WALKER_FLOOR);
         EXPECT_EQ(block.blocksLeft, c.linked ? &rowCounter : nullptr);
         EXPECT_TRUE(walker.walking) << "it walks on over the refilled row";
         GameSystem::DestroyAll();
@@ -232,9 +232,9 @@ TEST_F(WalkerTest, AdvancedEntryBringsAnIcicleAndThrowsItAtAPlayerAhead) {
         float icicleSpeed;
     };
     const Case cases[] = {
-        {"from the left, no holes", +1, 22, 600, kEntryLeft - 50, true, 350},
-        {"from the right, no holes", -1, 22, 300, kEntryRight + 40, true, -350},
-        {"from the left, every block gone", +1, 0, 600, kEntryLeft - 50, false, 0},
+        {"from the left, no holes", +1, 22, 600, LEFT_ENTRY_X - 50, true, 350},
+        {"from the right, no holes", -1, 22, 300, RIGHT_ENTRY_X + 40, true, -350},
+        {"from the left, every block gone", +1, 0, 600, LEFT_ENTRY_X - 50, false, 0},
     };
     SetAdvanced(true);
     for (const Case& c : cases) {
@@ -251,14 +251,14 @@ TEST_F(WalkerTest, AdvancedEntryBringsAnIcicleAndThrowsItAtAPlayerAhead) {
         ASSERT_EQ(CountTag("Icicle"), 1) << c.what;
         IcicleBehavior& brought = OnlyIcicle();
         EXPECT_EQ(brought.transform->position.x, c.icicleX) << c.what << ": behind the walker";
-        EXPECT_EQ(brought.transform->position.y, kIcicleY) << c.what;
+        EXPECT_EQ(brought.transform->position.y, ICICLE_Y) << c.what;
         EXPECT_EQ(brought.thrown, c.thrown) << c.what;
         EXPECT_EQ(brought.rigidBody->velocity.x, c.icicleSpeed) << c.what;
         EXPECT_EQ(brought.blocksLeft, &rowCounter) << c.what;
-        EXPECT_EQ(brought.floorNumber, kFloor) << c.what;
+        EXPECT_EQ(brought.floorNumber, WALKER_FLOOR) << c.what;
         EXPECT_EQ(brought.players, walker.players) << c.what;
         const int heading = c.thrown ? -c.sense : c.sense;  // a thrower turns away
-        EXPECT_EQ(walker.rigidBody->velocity.x, heading * kSpeed) << c.what;
+        EXPECT_EQ(walker.rigidBody->velocity.x, heading * WALKER_SPEED) << c.what;
         EXPECT_EQ(walker.facingRight, heading > 0) << c.what;
         EXPECT_EQ(seeds.remaining(), 0u) << c.what;
         if (c.thrown && c.sense > 0) {
@@ -268,10 +268,10 @@ TEST_F(WalkerTest, AdvancedEntryBringsAnIcicleAndThrowsItAtAPlayerAhead) {
             EXPECT_FALSE(walker.walking) << "gone again, beyond the left edge";
             Step(walker);
             EXPECT_FALSE(walker.walking) << "an ordinary exit waits respawnDelay";
-            EXPECT_EQ(walker.respawnTimer, kFrame);
+            EXPECT_EQ(walker.respawnTimer, FRAME_TIME);
 
             // A thrown icicle passes over holes.
-            GameObject* hole = Place(HolePrefab(), {0, kFloorTop});
+            GameObject* hole = Place(HolePrefab(), {0, FLOOR_TOP});
             brought.OnCollision(Collision(*hole, 0, Vector2{0, 0}, Vector2{-1, 0}));
             EXPECT_EQ(CountTag("Hole"), 1);
             EXPECT_EQ(CountTag("Icicle"), 1);
@@ -283,12 +283,12 @@ TEST_F(WalkerTest, AdvancedEntryBringsAnIcicleAndThrowsItAtAPlayerAhead) {
 // A thrown icicle turns back a walker that never met a hole; it must still
 // come back on screen on its next entry, bringing an icicle.
 TEST_F(WalkerTest, WalkerTurnedByAThrownIcicleComesBackOnScreen) {
-    Place(FloorPrefab(1400, kFloor), {-250, kFloorTop});
+    Place(FloorPrefab(1400, WALKER_FLOOR), {-250, FLOOR_TOP});
     MorskBehavior& walker = ReadyWalker();
     seeds.push(seeds.sense(-1));
     Frame();
-    ASSERT_EQ(walker.transform->position.x, kEntryRight);
-    GameObject* flying = Place(icicle, {300, kIcicleY});
+    ASSERT_EQ(walker.transform->position.x, RIGHT_ENTRY_X);
+    GameObject* flying = Place(icicle, {300, ICICLE_Y});
     IcicleBehavior& thrown = flying->getComponent<Script, IcicleBehavior>();
     thrown.thrown = true;
     thrown.rigidBody->velocity.x = 350;
@@ -296,13 +296,13 @@ TEST_F(WalkerTest, WalkerTurnedByAThrownIcicleComesBackOnScreen) {
     int frames = 0;
     while (!walker.returning && frames++ < 20) Frame();
     ASSERT_TRUE(walker.returning);
-    EXPECT_EQ(walker.rigidBody->velocity.x, kSpeed);
+    EXPECT_EQ(walker.rigidBody->velocity.x, WALKER_SPEED);
     EXPECT_TRUE(walker.facingRight);
 
     while (walker.returning && frames++ < 80) Frame();
     ASSERT_FALSE(walker.returning) << "it entered again";
-    EXPECT_EQ(walker.transform->position.x, kEntryRight) << "from the side it left by";
-    EXPECT_EQ(walker.rigidBody->velocity.x, -kSpeed);
+    EXPECT_EQ(walker.transform->position.x, RIGHT_ENTRY_X) << "from the side it left by";
+    EXPECT_EQ(walker.rigidBody->velocity.x, -WALKER_SPEED);
     EXPECT_FALSE(walker.facingRight);
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_TRUE(walker.onScreen);
@@ -321,13 +321,13 @@ TEST_F(WalkerTest, HoleContactDecidesBetweenTurningFallingAndWalkingOver) {
         bool stunned;
     };
     const Case cases[] = {
-        {"right edge 495 short of the hole at 500", 450, true, false, -2 * kSpeed, -1, false, false},
+        {"right edge 495 short of the hole at 500", 450, true, false, -2 * WALKER_SPEED, -1, false, false},
         {"right edge 505 over the hole", 460, true, false, 0, +1, true, true},
-        {"left edge 548.5 past the hole's right 548", 546, false, false, 2 * kSpeed, +1, false, false},
-        {"with an icicle, right edge 523 before the middle 524", 478, true, true, kSpeed, 0, false, false},
+        {"left edge 548.5 past the hole's right 548", 546, false, false, 2 * WALKER_SPEED, +1, false, false},
+        {"with an icicle, right edge 523 before the middle 524", 478, true, true, WALKER_SPEED, 0, false, false},
         {"with an icicle, right edge 524 at the middle", 479, true, true, 0, +1, false, true},
     };
-    GameObject* hole = Place(HolePrefab(), {500, kFloorTop});
+    GameObject* hole = Place(HolePrefab(), {500, FLOOR_TOP});
     for (const Case& c : cases) {
         MorskBehavior& walker = PlaceWalker(c.x);
         if (!c.facingRight) {
@@ -337,7 +337,7 @@ TEST_F(WalkerTest, HoleContactDecidesBetweenTurningFallingAndWalkingOver) {
         walker.startTimer = 2;
         walker.walking = true;
         walker.returning = c.returning;
-        walker.rigidBody->velocity = {c.facingRight ? kSpeed : -kSpeed, 100};
+        walker.rigidBody->velocity = {c.facingRight ? WALKER_SPEED : -WALKER_SPEED, 100};
         walker.OnCollision(Collision(*hole, 0, Vector2{0, 0}, Vector2{0, -1}));
         EXPECT_EQ(walker.rigidBody->velocity.x, c.speedAfter) << c.what;
         EXPECT_EQ(walker.lastSense, c.senseAfter) << c.what;
@@ -349,7 +349,7 @@ TEST_F(WalkerTest, HoleContactDecidesBetweenTurningFallingAndWalkingOver) {
             << c.what << ": only a walker bringing an icicle is carried by the hole";
         if (c.stunned) {
             Step(walker);  // it keeps its speed as it drops
-            EXPECT_EQ(walker.rigidBody->velocity.x, c.senseAfter * kSpeed) << c.what;
+            EXPECT_EQ(walker.rigidBody->velocity.x, c.senseAfter * WALKER_SPEED) << c.what;
         }
         walker.gameObject.Destroy();
     }
@@ -359,21 +359,21 @@ TEST_F(WalkerTest, HoleContactDecidesBetweenTurningFallingAndWalkingOver) {
 // must keep the direction it walked in, or it would stand still for good
 // on the floor below.
 TEST_F(WalkerTest, DropIntoTwoHolesAtOnceKeepsItsWalkingDirection) {
-    GameObject* first = Place(HolePrefab(), {500, kFloorTop});
-    GameObject* second = Place(HolePrefab(), {548, kFloorTop});
+    GameObject* first = Place(HolePrefab(), {500, FLOOR_TOP});
+    GameObject* second = Place(HolePrefab(), {548, FLOOR_TOP});
     MorskBehavior& walker = ReadyWalker();
     walker.walking = true;
     walker.transform->position.x = 527.5f;  // collider 530 .. 573, past the second's middle 572
-    walker.rigidBody->velocity = {kSpeed, 50};
+    walker.rigidBody->velocity = {WALKER_SPEED, 50};
     walker.OnCollision(Collision(*first, 0, Vector2{0, 0}, Vector2{0, -1}));
     walker.OnCollision(Collision(*second, 0, Vector2{0, 0}, Vector2{0, -1}));
     EXPECT_TRUE(walker.fellIn);
     EXPECT_EQ(walker.lastSense, 1);
     Step(walker);
-    EXPECT_EQ(walker.rigidBody->velocity.x, kSpeed) << "it drops while still moving forward";
+    EXPECT_EQ(walker.rigidBody->velocity.x, WALKER_SPEED) << "it drops while still moving forward";
     const Collision landing(*Place(FloorPrefab(900, 2), {0, 600}), 0, Vector2{0, 0}, Vector2{0, -1});
     walker.OnCollision(landing);
-    EXPECT_EQ(walker.rigidBody->velocity.x, kSpeed) << "and walks on after landing";
+    EXPECT_EQ(walker.rigidBody->velocity.x, WALKER_SPEED) << "and walks on after landing";
 }
 
 TEST_F(WalkerTest, OnlyAHammerFacingTheWalkerTurnsItOncePerCrossing) {
@@ -387,17 +387,17 @@ TEST_F(WalkerTest, OnlyAHammerFacingTheWalkerTurnsItOncePerCrossing) {
     Player& player = Bystander(600);
     for (const Case& c : cases) {
         MorskBehavior& walker = PlaceWalker();
-        walker.rigidBody->velocity.x = kSpeed;
+        walker.rigidBody->velocity.x = WALKER_SPEED;
         player.attacking = c.attacking;
         player.facingRight = c.playerFacingRight;
         const Collision hit(player.gameObject, 0, Vector2{0, 0}, Vector2{c.normalX, 0});
         walker.OnCollision(hit);
         EXPECT_EQ(walker.struck, c.struck);
-        EXPECT_EQ(walker.rigidBody->velocity.x, c.struck ? -kSpeed : kSpeed);
+        EXPECT_EQ(walker.rigidBody->velocity.x, c.struck ? -WALKER_SPEED : WALKER_SPEED);
         EXPECT_EQ(walker.animator->InState("Stunned"), c.struck);
         EXPECT_TRUE(walker.facingRight) << "a struck walker keeps its facing";
         walker.OnCollision(hit);  // a second hit on the same crossing
-        EXPECT_EQ(walker.rigidBody->velocity.x, c.struck ? -kSpeed : kSpeed);
+        EXPECT_EQ(walker.rigidBody->velocity.x, c.struck ? -WALKER_SPEED : WALKER_SPEED);
         walker.gameObject.Destroy();
     }
     EXPECT_EQ(Plays(walkerPrefab, "Hit"), 2);
@@ -406,18 +406,18 @@ TEST_F(WalkerTest, OnlyAHammerFacingTheWalkerTurnsItOncePerCrossing) {
 TEST_F(WalkerTest, PlayersCountOnTheFloorOrInTheAirFromANeighbouringOneAndAhead) {
     struct Case { int floor; bool grounded; float x; bool seen; };
     const Case cases[] = {
-        {kFloor, true, 600, true},
-        {kFloor, true, 200, false},  // behind the walker
-        {kFloor - 1, true, 600, false},
-        {kFloor - 1, false, 600, true},
-        {kFloor + 1, false, 600, true},
-        {kFloor + 2, false, 600, false},
+        {WALKER_FLOOR, true, 600, true},
+        {WALKER_FLOOR, true, 200, false},  // behind the walker
+        {WALKER_FLOOR - 1, true, 600, false},
+        {WALKER_FLOOR - 1, false, 600, true},
+        {WALKER_FLOOR + 1, false, 600, true},
+        {WALKER_FLOOR + 2, false, 600, false},
     };
     MorskBehavior& walker = PlaceWalker(400);
     for (const Case& c : cases) {
         Player& player = Bystander(c.x, c.floor, c.grounded);
         walker.players = {nullptr, &player.gameObject, nullptr, nullptr};
-        walker.rigidBody->velocity.x = kSpeed;
+        walker.rigidBody->velocity.x = WALKER_SPEED;
         EXPECT_EQ(walker.checkPlayers(), c.seen) << c.floor << " " << c.grounded << " " << c.x;
         walker.rigidBody->velocity.x = 0;
         EXPECT_FALSE(walker.checkPlayers()) << "a walker at rest sees nobody";
@@ -428,11 +428,11 @@ TEST_F(WalkerTest, IcicleRefillsTheFirstHoleItTouchesUnlessThrown) {
     GameObject& slidingHole = Prefab("Ice Sliding Hole", "Hole", {}, {});
     GameObject& sliding = Prefab("Ice Sliding Block", "SlidingFloor", {"Ice", "Block"}, {});
     sliding.addComponent<AudioPlayer>(std::unordered_map<std::string, std::shared_ptr<AudioSource>>{});
-    sliding.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_sliding_block.png", kBlock);
+    sliding.addComponent<Sprite>("Assets/Sprites/Blocks/Ice_sliding_block.png", BLOCK_SIZE);
     sliding.addComponent<RigidBody2D>(1.0f, 0.0f, Vector2{100, 0}, Vector2{0, 0});
-    sliding.addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    sliding.addComponent<Collider2D>(nullptr, BLOCK_SIZE, Vector2{0, 0});
     sliding.addComponent<Script, SlidingBlockBehavior>().holePrefab = &slidingHole;
-    slidingHole.addComponent<Collider2D>(nullptr, kBlock, Vector2{0, 0});
+    slidingHole.addComponent<Collider2D>(nullptr, BLOCK_SIZE, Vector2{0, 0});
     slidingHole.addComponent<Script, HoleBehavior>().blockPrefab = &sliding;
 
     struct Case { GameObject* hole; bool linked; bool thrown; int counterAfter; };
@@ -444,8 +444,8 @@ TEST_F(WalkerTest, IcicleRefillsTheFirstHoleItTouchesUnlessThrown) {
     };
     for (const Case& c : cases) {
         int rowCounter = 5;
-        GameObject* hole = Place(*c.hole, {240, kFloorTop});
-        IcicleBehavior& brought = Place(icicle, {180, kIcicleY})->getComponent<Script, IcicleBehavior>();
+        GameObject* hole = Place(*c.hole, {240, FLOOR_TOP});
+        IcicleBehavior& brought = Place(icicle, {180, ICICLE_Y})->getComponent<Script, IcicleBehavior>();
         brought.floorNumber = 7;
         brought.blocksLeft = c.linked ? &rowCounter : nullptr;
         brought.thrown = c.thrown;
@@ -480,21 +480,21 @@ TEST_F(WalkerTest, IcicleRefillsTheFirstHoleItTouchesUnlessThrown) {
 TEST_F(WalkerTest, AdvancedIcicleNearAPlayerThrowsItselfOnARareRoll) {
     struct Case { bool advanced; int playerFloor; float speed; bool roll; bool thrown; float speedAfter; };
     const Case cases[] = {
-        {true, kFloor, -kSpeed, true, true, -400},
-        {true, kFloor, 0, true, true, 0},  // at rest it stays at rest, but counts as thrown
-        {true, kFloor, kSpeed, false, false, kSpeed},
-        {true, kFloor + 2, kSpeed, true, false, kSpeed},
-        {false, kFloor, kSpeed, true, false, kSpeed},
+        {true, WALKER_FLOOR, -WALKER_SPEED, true, true, -400},
+        {true, WALKER_FLOOR, 0, true, true, 0},  // at rest it stays at rest, but counts as thrown
+        {true, WALKER_FLOOR, WALKER_SPEED, false, false, WALKER_SPEED},
+        {true, WALKER_FLOOR + 2, WALKER_SPEED, true, false, WALKER_SPEED},
+        {false, WALKER_FLOOR, WALKER_SPEED, true, false, WALKER_SPEED},
     };
     for (const Case& c : cases) {
         SetAdvanced(c.advanced);
-        IcicleBehavior& brought = Place(icicle, {400, kIcicleY})->getComponent<Script, IcicleBehavior>();
-        brought.floorNumber = kFloor;
+        IcicleBehavior& brought = Place(icicle, {400, ICICLE_Y})->getComponent<Script, IcicleBehavior>();
+        brought.floorNumber = WALKER_FLOOR;
         brought.players = {&Bystander(100, c.playerFloor).gameObject};
         brought.rigidBody->velocity.x = c.speed;
         seeds.push(c.roll ? seeds.above(0.9925) : seeds.below(0.9925));
         Step(brought);
-        EXPECT_EQ(brought.transform->position.x, 400 + c.speed * kFrame);
+        EXPECT_EQ(brought.transform->position.x, 400 + c.speed * FRAME_TIME);
         EXPECT_EQ(brought.thrown, c.thrown);
         EXPECT_EQ(brought.rigidBody->velocity.x, c.speedAfter);
         while (seeds.remaining() > 0) random_val();  // a draw the case did not make

@@ -11,10 +11,10 @@ namespace {
 
 using namespace actortest;
 
-constexpr float kSpeed = 3 * kBlock.x;  // 144 px/s
-constexpr float kHeight = 31 * kScale;  // 93
-constexpr float kWidth = 16 * kScale;   // 48
-constexpr float kPlayerHeight = 24 * kScale;
+constexpr float WALKER_SPEED = 3 * BLOCK_SIZE.x;  // 144 px/s
+constexpr float BODY_HEIGHT = 31 * SCALE;  // 93
+constexpr float BODY_WIDTH = 16 * SCALE;   // 48
+constexpr float PLAYER_HEIGHT = 24 * SCALE;
 
 class LargeWalkerTest : public ActorTest {
 protected:
@@ -25,7 +25,7 @@ protected:
         OsgarBehavior& walker = Place(prefab, {x, y})->getComponent<Script, OsgarBehavior>();
         walker.startTimer = 2;
         walker.awaitingGround = false;
-        walker.rigidBody->velocity = {kSpeed, 0};
+        walker.rigidBody->velocity = {WALKER_SPEED, 0};
         walker.rigidBody->gravity = 0;
         return walker;
     }
@@ -34,8 +34,8 @@ protected:
     Transform2D* PlayerAt(float x, float bottom) {
         GameObject& player = Prefab("Kito", "Player", {}, {});
         Transform2D& transform = player.getComponent<Transform2D>();
-        transform.position = {x, bottom - kPlayerHeight};
-        transform.size = {kWidth, kPlayerHeight};
+        transform.position = {x, bottom - PLAYER_HEIGHT};
+        transform.size = {BODY_WIDTH, PLAYER_HEIGHT};
         return &transform;
     }
 };
@@ -43,9 +43,9 @@ protected:
 TEST_F(LargeWalkerTest, FallCheckCountsADropOfAQuarterToAHalfOfItsHeight) {
     struct Case { const char* what; float drop; bool awaiting; float timer; bool checked; bool falls; };
     const Case cases[] = {
-        {"a quarter (23.25) is not more than a quarter", kHeight / 4, false, 0.25f, true, false},
+        {"a quarter (23.25) is not more than a quarter", BODY_HEIGHT / 4, false, 0.25f, true, false},
         {"30 falls", 30, false, 0.25f, true, true},
-        {"a half (46.5) is not less than a half", kHeight / 2, false, 0.25f, true, false},
+        {"a half (46.5) is not less than a half", BODY_HEIGHT / 2, false, 0.25f, true, false},
         {"60 is too much", 60, false, 0.25f, true, false},
         {"no floor contact yet: no check", 30, true, 0, false, false},
         // Twelve frames of 1/60 s add up to the float 0.2f, a shade over 0.2 s.
@@ -61,9 +61,9 @@ TEST_F(LargeWalkerTest, FallCheckCountsADropOfAQuarterToAHalfOfItsHeight) {
         EXPECT_EQ(walker.falling, c.falls) << c.what;
         EXPECT_EQ(walker.onGround, !c.falls) << c.what;
         EXPECT_EQ(walker.animator->InState("Falling"), c.falls) << c.what;
-        EXPECT_EQ(walker.rigidBody->velocity.x, c.falls ? 1 : kSpeed) << "1 px/s while it drops";
+        EXPECT_EQ(walker.rigidBody->velocity.x, c.falls ? 1 : WALKER_SPEED) << "1 px/s while it drops";
         EXPECT_EQ(walker.lastY, c.checked ? 200 : 200 - c.drop) << c.what;
-        const float timerAfter = c.checked ? 0 : (c.awaiting ? c.timer : c.timer + kFrame);
+        const float timerAfter = c.checked ? 0 : (c.awaiting ? c.timer : c.timer + FRAME_TIME);
         EXPECT_EQ(walker.fallCheckTimer, timerAfter) << c.what;
         walker.gameObject.Destroy();
     }
@@ -72,27 +72,27 @@ TEST_F(LargeWalkerTest, FallCheckCountsADropOfAQuarterToAHalfOfItsHeight) {
 TEST_F(LargeWalkerTest, ChasesTheNearestPlayerAtOneAndAHalfItsSpeed) {
     struct Case { const char* what; std::vector<float> playerXs; float speedAfter; bool facingRight; };
     const Case cases[] = {
-        {"player to the right", {500}, 1.5f * kSpeed, true},
-        {"player to the left", {100}, -1.5f * kSpeed, false},
+        {"player to the right", {500}, 1.5f * WALKER_SPEED, true},
+        {"player to the left", {100}, -1.5f * WALKER_SPEED, false},
         {"player less than 1 px away", {300.5f}, 0, true},
-        {"equal distances: the first listed", {200, 400}, -1.5f * kSpeed, false},
-        {"the nearer one", {800, 250}, -1.5f * kSpeed, false},
+        {"equal distances: the first listed", {200, 400}, -1.5f * WALKER_SPEED, false},
+        {"the nearer one", {800, 250}, -1.5f * WALKER_SPEED, false},
     };
     for (const Case& c : cases) {
         OsgarBehavior& walker = Walker(300, 200);
         walker.chasing = true;
-        for (float x : c.playerXs) walker.players.push_back(PlayerAt(x, 200 + kHeight));
+        for (float x : c.playerXs) walker.players.push_back(PlayerAt(x, 200 + BODY_HEIGHT));
         Step(walker);
         EXPECT_EQ(walker.rigidBody->velocity.x, c.speedAfter) << c.what;
         EXPECT_EQ(walker.facingRight, c.facingRight) << c.what;
-        EXPECT_EQ(walker.transform->position.x, 300 + c.speedAfter * kFrame) << c.what;
+        EXPECT_EQ(walker.transform->position.x, 300 + c.speedAfter * FRAME_TIME) << c.what;
         EXPECT_FALSE(walker.descend) << c.what;
         walker.gameObject.Destroy();
     }
 }
 
 TEST_F(LargeWalkerTest, SeeksHolesOnceAPlayerIsBelowOrAllAreAbove) {
-    constexpr float bottom = 200 + kHeight;
+    constexpr float bottom = 200 + BODY_HEIGHT;
     struct Case { const char* what; std::vector<float> playerBottoms; float y; bool descend; };
     const Case cases[] = {
         {"a player 5 px below", {bottom + 5}, 200, false},
@@ -101,7 +101,7 @@ TEST_F(LargeWalkerTest, SeeksHolesOnceAPlayerIsBelowOrAllAreAbove) {
         {"every player above its top", {150, 190}, 200, true},
         {"no players, on screen", {}, 200, true},
         {"no players, below the screen", {}, 600, false},
-        {"no players, wholly above the screen", {}, -kHeight - 1, false},
+        {"no players, wholly above the screen", {}, -BODY_HEIGHT - 1, false},
     };
     for (const Case& c : cases) {
         OsgarBehavior& walker = Walker(300, c.y);
@@ -138,7 +138,7 @@ TEST_F(LargeWalkerTest, HoleContactTurnsItAwayOrTowardsTheHoleOrDropsIt) {
             walker.facingRight = false;
             walker.animator->Flip();
         }
-        const float speed = c.facingRight ? kSpeed : -kSpeed;
+        const float speed = c.facingRight ? WALKER_SPEED : -WALKER_SPEED;
         walker.rigidBody->velocity.x = speed;
         walker.OnCollision(Collision(*hole, 0, Vector2{0, 0}, Vector2{0, -1}));
         EXPECT_EQ(walker.facingRight, c.facingRight != c.turns) << c.what;
@@ -163,8 +163,8 @@ TEST_F(LargeWalkerTest, DropsThroughAHoleTowardsAPlayerBelowAndAsksForAClimb) {
     Place(FloorPrefab(500, 5), {548, 300});
     Place(FloorPrefab(1000, 4), {-50, 444});
     // From x = 301 its 2.25 px steps carry its left edge from 499 to 501.
-    OsgarBehavior& walker = Walker(301, 300 - (1 + kHeight));
-    walker.rigidBody->gravity = 23 * kBlock.y;
+    OsgarBehavior& walker = Walker(301, 300 - (1 + BODY_HEIGHT));
+    walker.rigidBody->gravity = 23 * BLOCK_SIZE.y;
     walker.awaitingGround = true;
     walker.players.push_back(PlayerAt(100, 444));
     seeds.push(seeds.sense(+1));
@@ -182,9 +182,9 @@ TEST_F(LargeWalkerTest, DropsThroughAHoleTowardsAPlayerBelowAndAsksForAClimb) {
     ASSERT_TRUE(walker.scrollRequest);
     EXPECT_FALSE(walker.falling);
     EXPECT_FALSE(walker.descend);
-    EXPECT_EQ(walker.rigidBody->velocity.x, kSpeed) << "it walks on the way it went";
+    EXPECT_EQ(walker.rigidBody->velocity.x, WALKER_SPEED) << "it walks on the way it went";
     EXPECT_TRUE(walker.animator->InState("Walk"));
-    EXPECT_GT(walker.transform->position.y + kHeight, 400) << "on the lower floor";
+    EXPECT_GT(walker.transform->position.y + BODY_HEIGHT, 400) << "on the lower floor";
     Frame();
     EXPECT_TRUE(walker.scrollRequest) << "stays set until the level clears it";
 }
@@ -211,7 +211,7 @@ TEST_F(LargeWalkerTest, LandingOnScreenAfterAFallRequestsAClimb) {
         EXPECT_FALSE(walker.awaitingGround) << c.what;
         EXPECT_EQ(walker.scrollRequest, c.request) << c.what;
         EXPECT_EQ(walker.falling, c.falling && !c.request) << c.what;
-        EXPECT_EQ(walker.rigidBody->velocity.x, c.request ? -kSpeed : 1) << c.what;
+        EXPECT_EQ(walker.rigidBody->velocity.x, c.request ? -WALKER_SPEED : 1) << c.what;
         EXPECT_EQ(walker.rigidBody->velocity.y,
                   static_cast<float>(200 + 0.5f * c.normal.y * 200 * 1.05))
             << c.what;
@@ -254,17 +254,17 @@ TEST_F(LargeWalkerTest, HammerStunsItForMoreThanThreeSecondsAndAStunnedPlayerIsL
     }
     EXPECT_EQ(frames, 14) << "stunTimer must pass 3 s: 13 updates of 0.25 s, then the end";
     EXPECT_TRUE(walker.animator->InState("Walk"));
-    EXPECT_EQ(std::fabs(walker.rigidBody->velocity.x), kSpeed);
+    EXPECT_EQ(std::fabs(walker.rigidBody->velocity.x), WALKER_SPEED);
     EXPECT_EQ(walker.facingRight, walker.rigidBody->velocity.x > 0);
 }
 
 TEST_F(LargeWalkerTest, WrapsAroundTheScreenEdges) {
     struct Case { float x; float speed; float xAfter; };
     const Case cases[] = {
-        {-kWidth + 8, -kSpeed, 900},  // -40 - 36 = -76: right edge past -1
-        {-kWidth + 40, -kSpeed, -kWidth + 4},
-        {880, kSpeed, -kWidth},        // 916: past 899
-        {860, kSpeed, 896},
+        {-BODY_WIDTH + 8, -WALKER_SPEED, 900},  // -40 - 36 = -76: right edge past -1
+        {-BODY_WIDTH + 40, -WALKER_SPEED, -BODY_WIDTH + 4},
+        {880, WALKER_SPEED, -BODY_WIDTH},        // 916: past 899
+        {860, WALKER_SPEED, 896},
     };
     for (const Case& c : cases) {
         OsgarBehavior& walker = Walker(c.x, 200);

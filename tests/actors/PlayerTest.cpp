@@ -17,43 +17,43 @@
 namespace {
 
 using actortest::CloudLength;
-using actortest::kScale;
+using actortest::SCALE;
 
 // The player's world is measured in square blocks: a 16 px block drawn at
 // scale 3 is 48 px on screen.
-constexpr float kBlock = 48;
-constexpr Vector2 kSquareBlock{kBlock, kBlock};
-constexpr float kGravity = 21.2f * kBlock;           // 1017.6 px/s²
-constexpr Vector2 kMaxVelocity{6 * kBlock, 0};       // 288 px/s
-constexpr Vector2 kMoveSpeed{13 * kBlock, 17 * kBlock};  // 624 walking, 816 jump
-constexpr float kFrame = 0.125f;                     // exact in binary
+constexpr float BLOCK_SIZE = 48;
+constexpr Vector2 SQUARE_BLOCK{BLOCK_SIZE, BLOCK_SIZE};
+constexpr float PLAYER_GRAVITY = 21.2f * BLOCK_SIZE;           // 1017.6 px/s²
+constexpr Vector2 MAX_VELOCITY{6 * BLOCK_SIZE, 0};       // 288 px/s
+constexpr Vector2 MOVE_SPEED{13 * BLOCK_SIZE, 17 * BLOCK_SIZE};  // 624 walking, 816 jump
+constexpr float FRAME_TIME = 0.125f;                     // exact in binary
 
-constexpr int kLeft = KEY_LEFT;
-constexpr int kRight = KEY_RIGHT;
-constexpr int kCrouch = KEY_DOWN;
-constexpr int kAttack = KEY_X;
-constexpr int kJump = KEY_SPACE;
-constexpr int kAllKeys[] = {kLeft, kRight, kCrouch, kAttack, kJump};
+constexpr int LEFT_KEY = KEY_LEFT;
+constexpr int RIGHT_KEY = KEY_RIGHT;
+constexpr int CROUCH_KEY = KEY_DOWN;
+constexpr int ATTACK_KEY = KEY_X;
+constexpr int JUMP_KEY = KEY_SPACE;
+constexpr int ALL_KEYS[] = {LEFT_KEY, RIGHT_KEY, CROUCH_KEY, ATTACK_KEY, JUMP_KEY};
 
-const Vector2 kDown{0, 1};    // the player's top met the other's bottom
-const Vector2 kUp{0, -1};     // the player landed on the other
-const Vector2 kFromLeft{1, 0};    // the other is on the player's left
-const Vector2 kFromRight{-1, 0};  // the other is on the player's right
-const Vector2 kCorner{0, 0};
+const Vector2 DOWN_NORMAL{0, 1};    // the player's top met the other's bottom
+const Vector2 UP_NORMAL{0, -1};     // the player landed on the other
+const Vector2 FROM_LEFT{1, 0};    // the other is on the player's left
+const Vector2 FROM_RIGHT{-1, 0};  // the other is on the player's right
+const Vector2 CORNER{0, 0};
 
 using Sounds = std::unordered_map<std::string, std::shared_ptr<AudioSource>>;
 using States = std::unordered_map<std::string, Animation>;
 
 class PlayerTest : public actortest::ActorTest {
 protected:
-    PlayerTest() : ActorTest(kFrame) {}
+    PlayerTest() : ActorTest(FRAME_TIME) {}
 
     void SetUp() override {
         ActorTest::SetUp();
         keys.type = Controller::KEYBOARD;
-        keys.keyboardBinds = {{Controller::MOVE_LEFT, kLeft}, {Controller::MOVE_RIGHT, kRight},
-                              {Controller::CROUCH, kCrouch}, {Controller::ATTACK, kAttack},
-                              {Controller::JUMP, kJump}};
+        keys.keyboardBinds = {{Controller::MOVE_LEFT, LEFT_KEY}, {Controller::MOVE_RIGHT, RIGHT_KEY},
+                              {Controller::CROUCH, CROUCH_KEY}, {Controller::ATTACK, ATTACK_KEY},
+                              {Controller::JUMP, JUMP_KEY}};
         fresh_hero();
     }
 
@@ -70,7 +70,7 @@ protected:
 
     // Exactly these keys are down from the next frame on.
     static void hold(const std::vector<int>& down) {
-        for (int key : kAllKeys) testing_control::SetKey(key, false);
+        for (int key : ALL_KEYS) testing_control::SetKey(key, false);
         for (int key : down) testing_control::SetKey(key, true);
         BeginDrawing();
         EndDrawing();
@@ -80,7 +80,7 @@ protected:
     void step() { Step(hero()); }
 
     // A player character as the level builds it, on the scripted keys.
-    GameObject& player_prefab() { return PlayerPrefab(keys, kBlock); }
+    GameObject& player_prefab() { return PlayerPrefab(keys, BLOCK_SIZE); }
 
     Player& hero() { return heroObject->getComponent<Script, Player>(); }
     Vector2& velocity() { return heroObject->getComponent<RigidBody2D>().velocity; }
@@ -99,11 +99,11 @@ protected:
     }
 
     GameObject& floor_piece(const std::string& name, int floorNumber) {
-        return FloorPrefab(kBlock, floorNumber, name, kBlock);
+        return FloorPrefab(BLOCK_SIZE, floorNumber, name, BLOCK_SIZE);
     }
 
     GameObject& block(const std::string& name, int floorNumber) {
-        GameObject& block = Blocks(kSquareBlock, 0, name).block;
+        GameObject& block = Blocks(SQUARE_BLOCK, 0, name).block;
         block.getComponent<Script, BlockBehavior>().floorNumber = floorNumber;
         return block;
     }
@@ -148,15 +148,15 @@ TEST_F(PlayerTest, TakeOffCarriesTheMomentumBuiltByWalking) {
         SCOPED_TRACE(c.what);
         fresh_hero();
         stand_at(100, 300);
-        hold({kRight});
+        hold({RIGHT_KEY});
         for (int i = 0; i < c.walkFrames; ++i) step();
         // The direction stays held: letting it go drops the momentum at once.
         if (c.withHammer) {
-            hold({kJump, kAttack});
+            hold({JUMP_KEY, ATTACK_KEY});
         } else if (c.walkFrames > 0) {
-            hold({kJump, kRight});
+            hold({JUMP_KEY, RIGHT_KEY});
         } else {
-            hold({kJump});
+            hold({JUMP_KEY});
         }
         const Vector2 before = position();
         const float walkedSpeed = velocity().x;
@@ -165,7 +165,7 @@ TEST_F(PlayerTest, TakeOffCarriesTheMomentumBuiltByWalking) {
         // The rise starts at the jump impulse, then one frame of gravity.
         EXPECT_FLOAT_EQ(velocity().y, -688.8f);
         EXPECT_FLOAT_EQ(position().y, before.y - 102);
-        EXPECT_EQ(position().x, before.x + walkedSpeed * kFrame);
+        EXPECT_EQ(position().x, before.x + walkedSpeed * FRAME_TIME);
         EXPECT_TRUE(hero().airborne);
         EXPECT_FALSE(hero().grounded);
         EXPECT_FALSE(hero().attacking);
@@ -176,10 +176,10 @@ TEST_F(PlayerTest, TakeOffCarriesTheMomentumBuiltByWalking) {
 TEST_F(PlayerTest, AirControlSlowsAJumpDownToTheOppositeLimit) {
     stand_at(100, 100);
     hero().momentum = 288;
-    hold({kJump, kRight});
+    hold({JUMP_KEY, RIGHT_KEY});
     step();
     ASSERT_EQ(velocity().x, 288);
-    hold({kLeft});
+    hold({LEFT_KEY});
     // 624 / 1.3 px/s² for 1/8 s: 60 px/s less per frame, down to -288.
     const float expected[] = {228, 168, 108, 48, -12, -72, -132, -192, -252, -288, -288};
     for (float speed : expected) {
@@ -191,7 +191,7 @@ TEST_F(PlayerTest, AirControlSlowsAJumpDownToTheOppositeLimit) {
 
 TEST_F(PlayerTest, BothDirectionsHeldIsNoDirection) {
     stand_at(100, 100);
-    hold({kLeft, kRight});
+    hold({LEFT_KEY, RIGHT_KEY});
     step();
     EXPECT_EQ(velocity().x, 0);
     EXPECT_EQ(hero().momentum, 0);
@@ -223,8 +223,8 @@ TEST_F(PlayerTest, WalkingOffAFloorEdgeFallsWithTheMomentum) {
         fresh_hero();
         stand_at(100, 100);
         hero().momentum = 200;
-        touch(*c.left, kUp);
-        hold({kRight});
+        touch(*c.left, UP_NORMAL);
+        hold({RIGHT_KEY});
         step();  // the landing's contact is still fresh
         EXPECT_TRUE(hero().grounded);
         step();  // no contact since the previous update
@@ -251,13 +251,13 @@ TEST_F(PlayerTest, BrakingSlideEndsAtExactlyZeroAfterTheFifthLanding) {
         hero().momentum = 300 * sense;
         velocity() = Vector2{300 * sense, 0};
         for (float left : {240.0f, 180.0f, 120.0f, 60.0f, 0.0f}) {
-            touch(floor, kUp);
+            touch(floor, UP_NORMAL);
             EXPECT_EQ(velocity().x, left * sense);
             EXPECT_EQ(hero().momentum, left * sense);
             EXPECT_TRUE(hero().braking);
             EXPECT_TRUE(in_state("Brake"));
         }
-        touch(floor, kUp);
+        touch(floor, UP_NORMAL);
         EXPECT_FALSE(hero().braking);
     }
 }
@@ -278,7 +278,7 @@ TEST_F(PlayerTest, LandingTakesTheFloorNumberOfWhatItLandsOn) {
         hero().wallBounced = true;
         position() = Vector2{120, 200};
         velocity() = Vector2{0, 400};
-        EXPECT_NO_THROW(touch(*c.floor, kUp, 0.25f));
+        EXPECT_NO_THROW(touch(*c.floor, UP_NORMAL, 0.25f));
         EXPECT_EQ(hero().floorNumber, c.expected);
         EXPECT_TRUE(hero().grounded);
         EXPECT_FALSE(hero().airborne);
@@ -290,7 +290,7 @@ TEST_F(PlayerTest, LandingTakesTheFloorNumberOfWhatItLandsOn) {
     // Only the arena's floors may lack a floor behaviour; a block without
     // its own is a programming error.
     GameObject& bareBlock = Prefab("Bare Block", "Floor", {"Block"});
-    EXPECT_THROW(touch(bareBlock, kUp), std::runtime_error);
+    EXPECT_THROW(touch(bareBlock, UP_NORMAL), std::runtime_error);
 }
 
 TEST_F(PlayerTest, OnlyALandingFromTheAirOnFloorTenOpensTheBonusArea) {
@@ -304,7 +304,7 @@ TEST_F(PlayerTest, OnlyALandingFromTheAirOnFloorTenOpensTheBonusArea) {
         SCOPED_TRACE(c.what);
         fresh_hero();
         hero().airborne = c.airborne;
-        touch(floor_piece("Level Floor 3", c.floor), kUp);
+        touch(floor_piece("Level Floor 3", c.floor), UP_NORMAL);
         EXPECT_EQ(hero().bonusReached, c.bonus);
     }
 }
@@ -321,12 +321,12 @@ TEST_F(PlayerTest, HeadBumpsCountPerContactAndReverseTheRise) {
         SCOPED_TRACE(c.what);
         hero().blockCount = 0;
         velocity() = Vector2{0, -400};
-        touch(*c.ceiling, kDown);
+        touch(*c.ceiling, DOWN_NORMAL);
         EXPECT_EQ(hero().blockCount, c.counted);
         EXPECT_FLOAT_EQ(velocity().y, 280);
         EXPECT_TRUE(in_state("Fall"));
         // A pair reported twice in a frame counts twice.
-        touch(*c.ceiling, kDown);
+        touch(*c.ceiling, DOWN_NORMAL);
         EXPECT_EQ(hero().blockCount, 2 * c.counted);
     }
 }
@@ -334,7 +334,7 @@ TEST_F(PlayerTest, HeadBumpsCountPerContactAndReverseTheRise) {
 TEST_F(PlayerTest, CornerContactWithAFloorOnlyRecordsTheContact) {
     GameObject& floor = floor_piece("Level Floor 1", 5);
     velocity() = Vector2{100, 200};
-    touch(floor, kCorner);
+    touch(floor, CORNER);
     EXPECT_EQ(velocity(), (Vector2{100, 200}));
     EXPECT_EQ(hero().floorNumber, 0);
     EXPECT_FALSE(hero().grounded);
@@ -345,7 +345,7 @@ TEST_F(PlayerTest, CornerContactWithAFloorOnlyRecordsTheContact) {
 // The real collision pass: a player standing under a block jumps into it.
 TEST_F(PlayerTest, JumpIntoABlockAboveBreaksItAndCountsOnce) {
     GameObject& blockPrefab = block("Grass Block", 2);
-    GameObject& floorPrefab = FloorPrefab(300, 1, "Level Floor 1", kBlock);
+    GameObject& floorPrefab = FloorPrefab(300, 1, "Level Floor 1", BLOCK_SIZE);
     GameObject& playerPrefab = player_prefab();
 
     // The block's bottom is at 24, the player's top at 150 and its feet on
@@ -358,7 +358,7 @@ TEST_F(PlayerTest, JumpIntoABlockAboveBreaksItAndCountsOnce) {
     Frame();  // settles on the floor
     ASSERT_TRUE(player.grounded);
     ASSERT_EQ(player.floorNumber, 1);
-    hold({kJump});
+    hold({JUMP_KEY});
     Frame();
     EXPECT_EQ(player.blockCount, 1);
     EXPECT_TRUE(player.brokeBlock);
@@ -386,10 +386,10 @@ protected:
                            bool leap = false) {
         heroObject->getComponent<RigidBody2D>().moveSpeed.x = c.walkSpeed > 0 ? c.walkSpeed : -c.walkSpeed;
         stand_at(100, 100);
-        hold({c.walkSpeed > 0 ? kRight : kLeft});
+        hold({c.walkSpeed > 0 ? RIGHT_KEY : LEFT_KEY});
         for (int i = 0; i < c.walkContacts; ++i) {
             step();
-            touch(ice, kUp);
+            touch(ice, UP_NORMAL);
         }
         if (leap) {
             hero().airborne = true;
@@ -400,10 +400,10 @@ protected:
         for (int i = 0; i < 40; ++i) {
             step();
             const float x = position().x;
-            touch(ice, kUp);
+            touch(ice, UP_NORMAL);
             if (!hero().iceSliding && speeds.empty() && !in_state("Brake")) break;
             speeds.push_back(hero().iceSpeed);
-            EXPECT_EQ(position().x, x + hero().iceSpeed * kFrame);
+            EXPECT_EQ(position().x, x + hero().iceSpeed * FRAME_TIME);
             if (!hero().iceSliding) break;
         }
         return speeds;
@@ -435,7 +435,7 @@ TEST_F(PlayerIceTest, IceIsToldByNameOnly) {
                           Case{"Thin Ice Block", false}, Case{"Level Floor 1", false}}) {
         SCOPED_TRACE(c.name);
         fresh_hero();
-        GameObject& floor = Blocks(kSquareBlock, 0, c.name).block;
+        GameObject& floor = Blocks(SQUARE_BLOCK, 0, c.name).block;
         const IceCase walk{"", 416, 5, {}};
         EXPECT_EQ(slide(floor, walk).empty(), !c.ice);
     }
@@ -446,7 +446,7 @@ TEST_F(PlayerIceTest, IceIsToldByNameOnly) {
 TEST_F(PlayerIceTest, LandingsThatKeepTheVelocitySlideAsUsual) {
     struct Case { IceCase ice; std::vector<int> keys; bool leap; };
     const Case cases[] = {
-        {{"crouch held from the release on", 416, 5, {316, 216, 116, 16}}, {kCrouch}, false},
+        {{"crouch held from the release on", 416, 5, {316, 216, 116, 16}}, {CROUCH_KEY}, false},
         {{"a leap onto the ice brakes 52 per landing as it slides", 416, 5, {264, 164, 64, -36}}, {}, true},
     };
     for (const Case& c : cases) {
@@ -456,7 +456,7 @@ TEST_F(PlayerIceTest, LandingsThatKeepTheVelocitySlideAsUsual) {
         EXPECT_EQ(slide(ice, c.ice, c.keys, c.leap), c.ice.slideSpeeds);
         for (int i = 0; i < 20; ++i) {
             step();
-            touch(ice, kUp);
+            touch(ice, UP_NORMAL);
             EXPECT_FALSE(hero().iceSliding);
             EXPECT_LE(velocity().x, 416);
         }
@@ -465,7 +465,7 @@ TEST_F(PlayerIceTest, LandingsThatKeepTheVelocitySlideAsUsual) {
 
 TEST_F(PlayerIceTest, ASlideCarriedOffTheIceEndsOnTheNextLanding) {
     struct Case { const char* what; GameObject* landing; GameObject* passedThrough; };
-    GameObject& hole = Blocks(kSquareBlock).hole;
+    GameObject& hole = Blocks(SQUARE_BLOCK).hole;
     const Case cases[] = {
         {"onto a floor piece", &floor_piece("Level Floor 2", 2), nullptr},
         {"onto a breakable block", &block("Grass Block", 2), nullptr},
@@ -479,19 +479,19 @@ TEST_F(PlayerIceTest, ASlideCarriedOffTheIceEndsOnTheNextLanding) {
         fresh_hero();
         heroObject->getComponent<RigidBody2D>().moveSpeed.x = 416;
         stand_at(100, 100);
-        hold({kRight});
+        hold({RIGHT_KEY});
         step();
-        touch(ice, kUp);
+        touch(ice, UP_NORMAL);
         hold({});
         step();
-        touch(ice, kUp);
+        touch(ice, UP_NORMAL);
         ASSERT_TRUE(hero().iceSliding);
-        if (c.passedThrough) touch(*c.passedThrough, kUp);
+        if (c.passedThrough) touch(*c.passedThrough, UP_NORMAL);
         step();
-        touch(*c.landing, kUp);
+        touch(*c.landing, UP_NORMAL);
         EXPECT_FALSE(hero().iceSliding);
         // Input answers again: the player walks.
-        hold({kLeft});
+        hold({LEFT_KEY});
         step();
         EXPECT_EQ(velocity().x, -416);
     }
@@ -519,12 +519,12 @@ TEST_F(PlayerTest, HammerWidensTheColliderUntilItsSwingHasFinished) {
         player.airborne = !c.grounded;
         player.bonusReached = c.bonus;
         kito->getComponent<RigidBody2D>().velocity.x = 100;
-        hold({kAttack});
+        hold({ATTACK_KEY});
         for (int i = 0; i < 3; ++i) {
             Frame();
             EXPECT_EQ(player.attacking, c.swings);
             if (c.swings) {
-                EXPECT_EQ(box.size, (Vector2{21 * kScale, 72}));
+                EXPECT_EQ(box.size, (Vector2{21 * SCALE, 72}));
                 EXPECT_EQ(box.offset, (Vector2{0, 0}));
                 EXPECT_EQ(kito->getComponent<RigidBody2D>().velocity.x, 0);
             } else {
@@ -562,20 +562,20 @@ TEST_F(PlayerTest, CrouchLowersTheColliderOnceFromItsBase) {
         fresh_hero();
         hero().bonusReached = c.bonus;
         stand_at(100, 100);
-        touch(floor, kUp);
-        hold({kCrouch});
+        touch(floor, UP_NORMAL);
+        hold({CROUCH_KEY});
         if (c.braking) {
             hero().braking = true;
             velocity().x = 288;
         }
         if (c.hurt) {
             step();
-            touch(morsk, kFromRight);
+            touch(morsk, FROM_RIGHT);
             hero().stunFrames = 2;
         }
         for (int i = 0; i < c.frames; ++i) {
             step();
-            touch(floor, kUp);
+            touch(floor, UP_NORMAL);
             EXPECT_EQ(collider().size.y, baseSize.y - 45);
             EXPECT_EQ(collider().offset.y, baseOffset.y + 45);
             if (c.bonus) {
@@ -583,12 +583,12 @@ TEST_F(PlayerTest, CrouchLowersTheColliderOnceFromItsBase) {
             }
         }
         // A step of walking ends any stun; standing still restores the base.
-        hold({kRight});
+        hold({RIGHT_KEY});
         step();
-        touch(floor, kUp);
+        touch(floor, UP_NORMAL);
         hold({});
         step();
-        touch(floor, kUp);
+        touch(floor, UP_NORMAL);
         EXPECT_EQ(collider().size, baseSize);
         EXPECT_EQ(collider().offset, baseOffset);
     }
@@ -599,11 +599,11 @@ TEST_F(PlayerTest, CrouchColliderOfAShortCharacterKeepsItsFeetAndNoNegativeHeigh
     hero().baseColliderSize.y = 30;
     GameObject& floor = floor_piece("Level Floor 1", 1);
     stand_at(100, 100);
-    touch(floor, kUp);
-    hold({kCrouch});
+    touch(floor, UP_NORMAL);
+    hold({CROUCH_KEY});
     for (int i = 0; i < 3; ++i) {
         step();
-        touch(floor, kUp);
+        touch(floor, UP_NORMAL);
     }
     EXPECT_EQ(collider().size.y, 0);
     EXPECT_EQ(collider().offset.y + collider().size.y, 30);
@@ -618,7 +618,7 @@ TEST_F(PlayerTest, SideContactWithAWallNeverLeavesTheVelocityIntoIt) {
     struct Case { float time; float away; };
     for (const Case& c : {Case{0, 31.2f}, Case{0.01f, 24.648f}, Case{0.04f, 4.992f},
                           Case{0.05f, 1.56f}, Case{0.3f, 165.36f}, Case{0.9f, 558.48f}}) {
-        for (Vector2 normal : {kFromLeft, kFromRight}) {
+        for (Vector2 normal : {FROM_LEFT, FROM_RIGHT}) {
             SCOPED_TRACE(testing::Message() << "time " << c.time << ", normal " << normal.x);
             hero().grounded = true;
             velocity() = Vector2{-normal.x * 624, 0};
@@ -632,7 +632,7 @@ TEST_F(PlayerTest, SideContactWithAWallNeverLeavesTheVelocityIntoIt) {
 // The real collision pass: a player dropping straight onto a wall's top.
 TEST_F(PlayerTest, PlayerOnAWallTopCanStillLeaveIt) {
     GameObject& wallPrefab = Prefab("Wall", "Wall");
-    wallPrefab.addComponent<Collider2D>(nullptr, Vector2{kBlock, 400}, Vector2{0, 0});
+    wallPrefab.addComponent<Collider2D>(nullptr, Vector2{BLOCK_SIZE, 400}, Vector2{0, 0});
     GameObject& playerPrefab = player_prefab();
     GameObjectOptions at;
     at.position = Vector2{400, 200};
@@ -644,10 +644,10 @@ TEST_F(PlayerTest, PlayerOnAWallTopCanStillLeaveIt) {
     for (int i = 0; i < 10; ++i) Frame();
     ASSERT_LT(kito->getComponent<Transform2D>().position.y, 200 - 72 + 1);  // resting on top
 
-    hold({kRight});
+    hold({RIGHT_KEY});
     for (int i = 0; i < 40; ++i) Frame();
     const Vector2 at_end = kito->getComponent<Transform2D>().position;
-    const bool offTheTop = at_end.x > 400 + kBlock || at_end.x + kBlock < 400 || at_end.y > 200;
+    const bool offTheTop = at_end.x > 400 + BLOCK_SIZE || at_end.x + BLOCK_SIZE < 400 || at_end.y > 200;
     EXPECT_TRUE(offTheTop) << at_end;
 }
 
@@ -656,11 +656,11 @@ TEST_F(PlayerTest, WallTopOrBottomMetInTheAirTakesAwayControlUntilTheNextLanding
     GameObject& floor = floor_piece("Level Floor 1", 1);
     struct Case { const char* what; Vector2 normal; float speed; bool bounced; };
     const Case cases[] = {
-        {"rising into a wall's bottom", kDown, 200, true},
-        {"rising straight into a wall's bottom", kDown, 0, true},
-        {"dropping onto a wall's top", kUp, 200, true},
+        {"rising into a wall's bottom", DOWN_NORMAL, 200, true},
+        {"rising straight into a wall's bottom", DOWN_NORMAL, 0, true},
+        {"dropping onto a wall's top", UP_NORMAL, 200, true},
         // Nothing to bounce: the player can still steer off the top.
-        {"dropping straight onto a wall's top", kUp, 0, false},
+        {"dropping straight onto a wall's top", UP_NORMAL, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -671,14 +671,14 @@ TEST_F(PlayerTest, WallTopOrBottomMetInTheAirTakesAwayControlUntilTheNextLanding
         EXPECT_EQ(hero().wallBounced, c.bounced);
         EXPECT_EQ(velocity().x, c.bounced ? -c.speed : c.speed);
         EXPECT_EQ(hero().facingRight, c.speed == 0);
-        hold({kRight});
+        hold({RIGHT_KEY});
         step();
         if (c.bounced) {
             EXPECT_EQ(velocity().x, -c.speed);  // no air control
         } else {
             EXPECT_GT(velocity().x, 0);
         }
-        touch(floor, kUp);
+        touch(floor, UP_NORMAL);
         EXPECT_FALSE(hero().wallBounced);
     }
 }
@@ -688,13 +688,13 @@ TEST_F(PlayerTest, WallTopOrBottomMetInTheAirTakesAwayControlUntilTheNextLanding
 TEST_F(PlayerTest, SlidingBlocksAndCloudsCarryThePlayer) {
     struct Case { const char* what; bool slidingBlock; int dir; Vector2 normal; bool attacking; float speed; int floor; };
     const Case cases[] = {
-        {"standing on a sliding block", true, 0, kUp, false, 150, 6},
-        {"walking on a sliding block", true, 1, kUp, false, 150 + 624, 6},
-        {"beside a sliding block", true, 0, kFromRight, false, 150, 0},
-        {"swinging on a sliding block stops", true, 0, kUp, true, 0, 0},
-        {"standing on a cloud", false, 0, kUp, false, -80, 12},
-        {"walking on a cloud", false, 1, kUp, false, 624, 12},
-        {"beside a cloud", false, 0, kFromLeft, false, -80, 12},
+        {"standing on a sliding block", true, 0, UP_NORMAL, false, 150, 6},
+        {"walking on a sliding block", true, 1, UP_NORMAL, false, 150 + 624, 6},
+        {"beside a sliding block", true, 0, FROM_RIGHT, false, 150, 0},
+        {"swinging on a sliding block stops", true, 0, UP_NORMAL, true, 0, 0},
+        {"standing on a cloud", false, 0, UP_NORMAL, false, -80, 12},
+        {"walking on a cloud", false, 1, UP_NORMAL, false, 624, 12},
+        {"beside a cloud", false, 0, FROM_LEFT, false, -80, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -702,7 +702,7 @@ TEST_F(PlayerTest, SlidingBlocksAndCloudsCarryThePlayer) {
         GameObject& platform = c.slidingBlock ? sliding_block(6, 150) : cloud(12, -80);
         stand_at(100, 100);
         if (c.dir) {
-            hold({kRight});
+            hold({RIGHT_KEY});
         } else {
             hold({});
         }
@@ -735,26 +735,26 @@ TEST_F(PlayerTest, HarmFromEnemiesIciclesAndStalactites) {
         bool icicleBroken;
     };
     const Case cases[] = {
-        {"a walker meets the player", "Morsk", "Enemy", {-50, 0}, "Walk", false, true, false, kFromRight, true, 0, false},
-        {"a stunned walker harms nobody", "Morsk", "Enemy", {0, 0}, "Stunned", false, true, false, kFromRight, false, 0, false},
-        {"a stunned player is immune", "Morsk (2)", "Enemy", {-50, 0}, "Walk", false, true, true, kFromRight, false, 0, false},
-        {"the hammer guards the face", "Morsk", "Enemy", {-50, 0}, "Walk", true, true, false, kFromRight, false, 0, false},
-        {"the hammer does not guard the back", "Morsk", "Enemy", {50, 0}, "Walk", true, true, false, kFromLeft, true, 0, false},
-        {"the hammer guards against a walker from above", "Osgar", "Enemy", {50, 0}, "Walk", true, true, false, kDown, false, 0, false},
-        {"an airborne player lands on the bird", "Fliss (1)", "Enemy", {80, 0}, "Walk", false, false, false, kUp, false, 1, false},
-        {"an airborne player hits the bird from below", "Fliss", "Enemy", {80, 0}, "Walk", false, false, false, kDown, false, 1, false},
-        {"a grounded player is hurt by the bird, uncounted", "Fliss", "Enemy", {80, 0}, "Walk", false, true, false, kFromLeft, true, 0, false},
-        {"a stunned player's bird contact is uncounted", "Fliss", "Enemy", {80, 0}, "Walk", false, false, true, kUp, false, 0, false},
-        {"an icicle hits a player without the hammer", "Icicle", "Icicle", {-90, 0}, "", false, true, false, kFromRight, true, 0, false},
-        {"the hammer breaks an icicle it faces", "Icicle", "Icicle", {-90, 0}, "", true, true, false, kFromRight, false, 0, true},
-        {"the hammer breaks an icicle standing still", "Icicle", "Icicle", {0, 0}, "", true, true, false, kFromRight, false, 0, true},
-        {"an icicle from behind hurts the swinging player", "Icicle", "Icicle", {90, 0}, "", true, true, false, kFromLeft, true, 0, false},
-        {"an icicle from above during a swing does nothing", "Icicle", "Icicle", {0, 90}, "", true, true, false, kDown, false, 0, false},
-        {"a stunned player is immune to icicles", "Icicle", "Icicle", {-90, 0}, "", false, true, true, kFromRight, false, 0, false},
-        {"a falling stalactite", "Stalactite", "Stalactite", {0, 120}, "FALLING", false, true, false, kDown, true, 0, false},
-        {"a breaking stalactite", "Stalactite", "Stalactite", {0, 0}, "BREAKING", false, true, false, kDown, true, 0, false},
-        {"a growing stalactite", "Stalactite", "Stalactite", {0, 0}, "BIG", false, true, false, kDown, false, 0, false},
-        {"a stunned player is immune to stalactites", "Stalactite", "Stalactite", {0, 120}, "FALLING", false, true, true, kDown, false, 0, false},
+        {"a walker meets the player", "Morsk", "Enemy", {-50, 0}, "Walk", false, true, false, FROM_RIGHT, true, 0, false},
+        {"a stunned walker harms nobody", "Morsk", "Enemy", {0, 0}, "Stunned", false, true, false, FROM_RIGHT, false, 0, false},
+        {"a stunned player is immune", "Morsk (2)", "Enemy", {-50, 0}, "Walk", false, true, true, FROM_RIGHT, false, 0, false},
+        {"the hammer guards the face", "Morsk", "Enemy", {-50, 0}, "Walk", true, true, false, FROM_RIGHT, false, 0, false},
+        {"the hammer does not guard the back", "Morsk", "Enemy", {50, 0}, "Walk", true, true, false, FROM_LEFT, true, 0, false},
+        {"the hammer guards against a walker from above", "Osgar", "Enemy", {50, 0}, "Walk", true, true, false, DOWN_NORMAL, false, 0, false},
+        {"an airborne player lands on the bird", "Fliss (1)", "Enemy", {80, 0}, "Walk", false, false, false, UP_NORMAL, false, 1, false},
+        {"an airborne player hits the bird from below", "Fliss", "Enemy", {80, 0}, "Walk", false, false, false, DOWN_NORMAL, false, 1, false},
+        {"a grounded player is hurt by the bird, uncounted", "Fliss", "Enemy", {80, 0}, "Walk", false, true, false, FROM_LEFT, true, 0, false},
+        {"a stunned player's bird contact is uncounted", "Fliss", "Enemy", {80, 0}, "Walk", false, false, true, UP_NORMAL, false, 0, false},
+        {"an icicle hits a player without the hammer", "Icicle", "Icicle", {-90, 0}, "", false, true, false, FROM_RIGHT, true, 0, false},
+        {"the hammer breaks an icicle it faces", "Icicle", "Icicle", {-90, 0}, "", true, true, false, FROM_RIGHT, false, 0, true},
+        {"the hammer breaks an icicle standing still", "Icicle", "Icicle", {0, 0}, "", true, true, false, FROM_RIGHT, false, 0, true},
+        {"an icicle from behind hurts the swinging player", "Icicle", "Icicle", {90, 0}, "", true, true, false, FROM_LEFT, true, 0, false},
+        {"an icicle from above during a swing does nothing", "Icicle", "Icicle", {0, 90}, "", true, true, false, DOWN_NORMAL, false, 0, false},
+        {"a stunned player is immune to icicles", "Icicle", "Icicle", {-90, 0}, "", false, true, true, FROM_RIGHT, false, 0, false},
+        {"a falling stalactite", "Stalactite", "Stalactite", {0, 120}, "FALLING", false, true, false, DOWN_NORMAL, true, 0, false},
+        {"a breaking stalactite", "Stalactite", "Stalactite", {0, 0}, "BREAKING", false, true, false, DOWN_NORMAL, true, 0, false},
+        {"a growing stalactite", "Stalactite", "Stalactite", {0, 0}, "BIG", false, true, false, DOWN_NORMAL, false, 0, false},
+        {"a stunned player is immune to stalactites", "Stalactite", "Stalactite", {0, 120}, "FALLING", false, true, true, DOWN_NORMAL, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -781,9 +781,9 @@ TEST_F(PlayerTest, StunFreezesForItsUpdatesAndImmunityLastsUntilWalking) {
     GameObject& morsk = mover("Morsk", "Enemy", Vector2{-50, 0}, "Walk");
     stand_at(100, 100);
     velocity() = Vector2{0, 50};
-    touch(morsk, kFromRight);
+    touch(morsk, FROM_RIGHT);
     ASSERT_TRUE(hero().stunned);
-    hold({kRight, kJump});
+    hold({RIGHT_KEY, JUMP_KEY});
     for (int i = 1; i <= 100; ++i) {
         step();
         ASSERT_EQ(position(), (Vector2{100, 100})) << "update " << i;
@@ -791,15 +791,15 @@ TEST_F(PlayerTest, StunFreezesForItsUpdatesAndImmunityLastsUntilWalking) {
     }
     hold({});
     step();  // free to fall again, still immune
-    EXPECT_EQ(position().y, 100 + 50 * kFrame);
+    EXPECT_EQ(position().y, 100 + 50 * FRAME_TIME);
     EXPECT_TRUE(hero().stunned);
-    touch(morsk, kFromRight);
+    touch(morsk, FROM_RIGHT);
     EXPECT_EQ(hero().lives, 2);
-    hold({kRight});
+    hold({RIGHT_KEY});
     step();  // walking ends the immunity
     EXPECT_FALSE(hero().stunned);
     EXPECT_EQ(hero().stunCounter, 0);
-    touch(morsk, kFromRight);
+    touch(morsk, FROM_RIGHT);
     EXPECT_EQ(hero().lives, 1);
 }
 
@@ -817,7 +817,7 @@ TEST_F(PlayerTest, LosingTheLastLife) {
         hero().lives = c.bonus ? 3 : 1;
         hero().bonusReached = c.bonus;
         if (c.hurt) {
-            touch(morsk, kFromRight);
+            touch(morsk, FROM_RIGHT);
         } else {
             position().y = 601;
             step();
@@ -849,11 +849,11 @@ TEST_F(PlayerTest, FallBelowTheScreenRespawnsAboveTheLastLanding) {
 TEST_F(PlayerTest, GoalCountsOnlyFromBelowOnTheGoalFloor) {
     struct Case { const char* what; int floor; Vector2 normal; bool active; bool reached; };
     const Case cases[] = {
-        {"from below on the goal floor", 11, kDown, true, true},
-        {"from above on the goal floor", 11, kUp, true, false},
-        {"from below on another floor", 10, kDown, true, false},
+        {"from below on the goal floor", 11, DOWN_NORMAL, true, true},
+        {"from above on the goal floor", 11, UP_NORMAL, true, false},
+        {"from below on another floor", 10, DOWN_NORMAL, true, false},
         // Out of lives, it is still touched by the bird's own pass.
-        {"from below by a player out of the game", 11, kDown, false, false},
+        {"from below by a player out of the game", 11, DOWN_NORMAL, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -879,8 +879,8 @@ TEST_F(PlayerTest, GoalCountsOnlyFromBelowOnTheGoalFloor) {
 
 TEST_F(PlayerTest, EveryFruitContactCounts) {
     GameObject& fruit = Prefab("Fruit", "Fruit");
-    touch(fruit, kFromLeft);
-    touch(fruit, kFromRight);
+    touch(fruit, FROM_LEFT);
+    touch(fruit, FROM_RIGHT);
     EXPECT_EQ(hero().fruitCount, 2);
     EXPECT_EQ(hero().lastTag, "Fruit");
 }
@@ -891,7 +891,7 @@ TEST_F(PlayerTest, AnOwnerWithoutAPartCannotCarryThePlayer) {
     GameObject& crate = Prefab("Crate", "Player");
     crate.addComponent<Animator>("Idle", States{});
     crate.addComponent<AudioPlayer>(Sounds{});
-    crate.addComponent<RigidBody2D>(1.0f, kGravity, kMaxVelocity, kMoveSpeed);
+    crate.addComponent<RigidBody2D>(1.0f, PLAYER_GRAVITY, MAX_VELOCITY, MOVE_SPEED);
     try {
         crate.addComponent<Script, Player>(keys);
         FAIL() << "built without a collider";

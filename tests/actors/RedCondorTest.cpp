@@ -14,8 +14,8 @@ namespace {
 
 using namespace actortest;
 
-constexpr float kPatrol = 200;        // px/s, 50 px per frame
-constexpr double kTurnRoll = 29.0 / 60;
+constexpr float PATROL = 200;        // px/s, 50 px per frame
+constexpr double TURN_CHANCE = 29.0 / 60;
 
 class GoalBirdTest : public ActorTest {
 protected:
@@ -55,10 +55,10 @@ TEST_F(GoalBirdTest, PatrolTurnsAtTheMarginsTestingEverySecondUpdate) {
     bird.edgeLatch = true;
     struct Expect { float x; float speed; bool facingRight; bool latch; };
     const Expect steps[] = {
-        {755, kPatrol, true, false},    // right edge 851 is past 850, but this update only unlatches
-        {805, -kPatrol, false, true},   // tested: turns
-        {755, -kPatrol, false, false},  // back inside the margin: unlatched
-        {705, -kPatrol, false, true},   // tested: nothing to do
+        {755, PATROL, true, false},    // right edge 851 is past 850, but this update only unlatches
+        {805, -PATROL, false, true},   // tested: turns
+        {755, -PATROL, false, false},  // back inside the margin: unlatched
+        {705, -PATROL, false, true},   // tested: nothing to do
     };
     for (const Expect& e : steps) {
         Step(bird);
@@ -70,10 +70,10 @@ TEST_F(GoalBirdTest, PatrolTurnsAtTheMarginsTestingEverySecondUpdate) {
     }
     bird.transform->position.x = 60;
     Step(bird);  // at 10: this update only unlatches
-    EXPECT_EQ(bird.rigidBody->velocity.x, -kPatrol);
+    EXPECT_EQ(bird.rigidBody->velocity.x, -PATROL);
     Step(bird);  // at -40, inside the left margin: turns
     EXPECT_EQ(bird.transform->position.x, -40);
-    EXPECT_EQ(bird.rigidBody->velocity.x, kPatrol);
+    EXPECT_EQ(bird.rigidBody->velocity.x, PATROL);
     EXPECT_TRUE(bird.facingRight);
 }
 
@@ -101,7 +101,7 @@ TEST_F(GoalBirdTest, CaughtOnlyFromBelowOnTheGoalFloorByAPlayerInPlay) {
     };
     for (const Case& c : cases) {
         RedCondorBehavior& bird = Bird({400, 0});
-        bird.rigidBody->velocity = {-kPatrol, 30};
+        bird.rigidBody->velocity = {-PATROL, 30};
         Player& player = APlayer({400, 60}, c.floor);
         player.attacking = c.attacking;
         player.stunned = c.alreadyStunned;
@@ -109,9 +109,9 @@ TEST_F(GoalBirdTest, CaughtOnlyFromBelowOnTheGoalFloorByAPlayerInPlay) {
         bird.OnCollision(Collision(player.gameObject, 0.25f, Vector2{0, 0}, c.normal));
 
         const Vector2 velocity = bird.rigidBody->velocity;
-        EXPECT_EQ(velocity.x, c.caught ? 0 : -kPatrol) << c.what;
+        EXPECT_EQ(velocity.x, c.caught ? 0 : -PATROL) << c.what;
         EXPECT_EQ(velocity.y, c.caught ? 0 : (c.bounces ? -30 : 30)) << c.what;
-        EXPECT_EQ(bird.rigidBody->moveSpeed.x, c.caught ? 0 : kPatrol) << c.what;
+        EXPECT_EQ(bird.rigidBody->moveSpeed.x, c.caught ? 0 : PATROL) << c.what;
         EXPECT_EQ(bird.facingRight, !c.bounces) << c.what << ": a bounce faces its speed";
         EXPECT_EQ(player.stunned, c.stuns || c.alreadyStunned) << c.what;
         EXPECT_EQ(player.lives, c.stuns ? 2 : 3) << c.what;
@@ -159,22 +159,22 @@ TEST_F(GoalBirdTest, ActionRollTurnsSwoopsOrDivesAtTheNearestPlayer) {
         Player& player = APlayer({750, 400}, 1);
         Player& far = APlayer({0, 600}, 1);
         bird.players = {nullptr, &far.gameObject, &player.gameObject, nullptr};
-        bird.rigidBody->velocity.x = -kPatrol;  // moving away from the player
+        bird.rigidBody->velocity.x = -PATROL;  // moving away from the player
         bird.facingRight = false;
         bird.animator->Flip();
         bird.transform->position.x = 500;
         const std::uint32_t depthSeed = 5;
         seeds.push(seeds.above(0.005));
         seeds.push(ActionAt(500));
-        seeds.push(c.turn ? seeds.below(kTurnRoll) : seeds.above(kTurnRoll));
-        if (!c.turn) seeds.push(c.swoop ? seeds.below(kTurnRoll) : seeds.above(kTurnRoll));
+        seeds.push(c.turn ? seeds.below(TURN_CHANCE) : seeds.above(TURN_CHANCE));
+        if (!c.turn) seeds.push(c.swoop ? seeds.below(TURN_CHANCE) : seeds.above(TURN_CHANCE));
         if (c.swoop) seeds.push(depthSeed);
         Step(bird);
         EXPECT_EQ(seeds.remaining(), 0u);
         EXPECT_EQ(bird.swooping, c.swoop);
         EXPECT_EQ(bird.diving, !c.turn && !c.swoop);
         if (c.turn || c.swoop) {
-            EXPECT_EQ(bird.rigidBody->velocity.x, kPatrol) << "turned towards the player";
+            EXPECT_EQ(bird.rigidBody->velocity.x, PATROL) << "turned towards the player";
             EXPECT_TRUE(bird.facingRight);
         }
         if (c.swoop) {
@@ -203,8 +203,8 @@ TEST_F(GoalBirdTest, StraightDownDiveLeavesTheScreenAndEndsBackAtRestWithoutSpee
     bird.players = {&player.gameObject};
     seeds.push(seeds.above(0.005));
     seeds.push(ActionAt(400));
-    seeds.push(seeds.above(kTurnRoll));
-    seeds.push(seeds.above(kTurnRoll));
+    seeds.push(seeds.above(TURN_CHANCE));
+    seeds.push(seeds.above(TURN_CHANCE));
     Step(bird);
     ASSERT_TRUE(bird.diveAimed);
     EXPECT_EQ(bird.rigidBody->velocity.x, 0);
@@ -230,12 +230,12 @@ TEST_F(GoalBirdTest, DiveAtAPlayerOnTopOfTheBirdWaitsForADirection) {
     bird.players = {&player.gameObject};
     seeds.push(seeds.above(0.005));
     seeds.push(0);  // any action roll: the chance is certain at distance 0
-    seeds.push(seeds.above(kTurnRoll));
-    seeds.push(seeds.above(kTurnRoll));
+    seeds.push(seeds.above(TURN_CHANCE));
+    seeds.push(seeds.above(TURN_CHANCE));
     Step(bird);
     EXPECT_TRUE(bird.diving);
     EXPECT_FALSE(bird.diveAimed);
-    EXPECT_EQ(bird.rigidBody->velocity.x, kPatrol);
+    EXPECT_EQ(bird.rigidBody->velocity.x, PATROL);
     EXPECT_EQ(bird.rigidBody->velocity.y, 0);
     Step(bird);  // now 50 px to the player's right
     EXPECT_TRUE(bird.diveAimed);

@@ -28,7 +28,7 @@ TEST_F(TerrainTest, BlockHitFromBelowBreaksIntoItsHoleThroughTheCollisionPass) {
     int rowCounter = 5;
     GameObject* placed = Place(block, {200, 100});
     placed->getComponent<Script, BlockBehavior>().blocksLeft = &rowCounter;
-    GameObject* kito = Place(PlayerPrefab(), {200, 100 + kBlock.y + 4});
+    GameObject* kito = Place(PlayerPrefab(), {200, 100 + BLOCK_SIZE.y + 4});
     auto& body = kito->getComponent<RigidBody2D>();
     body.velocity = {0, -400};  // rising 100 px this frame, into the block
 
@@ -121,7 +121,7 @@ TEST_F(TerrainTest, SpawnChanceDecidesEveryRollOnceTheIntervalHasPassed) {
         {100, -300, 5, 1, 0},    // above the top of the screen: rolls
     };
     for (const Case& c : cases) {
-        const BlockPrefabs row = Blocks(kBlock, c.chance);
+        const BlockPrefabs row = Blocks(BLOCK_SIZE, c.chance);
         GameObject* placed = Place(row.block, {300, c.blockY});
         auto& behaviour = placed->getComponent<Script, BlockBehavior>();
         for (int i = 0; i < c.updates; ++i) behaviour.Update();
@@ -135,7 +135,7 @@ TEST_F(TerrainTest, SpawnChanceDecidesEveryRollOnceTheIntervalHasPassed) {
             EXPECT_EQ(grown->prefab, &row.stalactite);
             const Vector2 at = grown->getComponent<Transform2D>().position;
             EXPECT_EQ(at.x, 300);
-            EXPECT_EQ(at.y, c.blockY + kBlock.y) << "directly under the block";
+            EXPECT_EQ(at.y, c.blockY + BLOCK_SIZE.y) << "directly under the block";
         }
         GameSystem::DestroyAll();
     }
@@ -144,12 +144,12 @@ TEST_F(TerrainTest, SpawnChanceDecidesEveryRollOnceTheIntervalHasPassed) {
 // Once the interval has passed, the block rolls on every update from its own
 // generator, seeded once when it was made, until a roll succeeds.
 TEST_F(TerrainTest, BlockRollsItsOwnSequenceEveryUpdateUntilOneSucceeds) {
-    constexpr float kChance = 50;
+    constexpr float CHANCE = 50;
     const auto failures_from = [](std::uint32_t seed) {
         std::mt19937 replica(seed);
         std::uniform_real_distribution<float> roll(0.0f, 100.0f);
         int failures = 0;
-        while (roll(replica) >= kChance) ++failures;
+        while (roll(replica) >= CHANCE) ++failures;
         return failures;
     };
     // The first seed whose sequence starts with at least two failed rolls.
@@ -157,13 +157,13 @@ TEST_F(TerrainTest, BlockRollsItsOwnSequenceEveryUpdateUntilOneSucceeds) {
     while (failures_from(seed) < 2) ++seed;
     const int failures = failures_from(seed);
 
-    const BlockPrefabs row = Blocks(kBlock, kChance);
+    const BlockPrefabs row = Blocks(BLOCK_SIZE, CHANCE);
     seeds.push(seed);
     auto& behaviour = Place(row.block, {300, 100})->getComponent<Script, BlockBehavior>();
     const int firstRoll = 5;  // 8.25 s
     for (int i = 0; i < firstRoll + failures - 1; ++i) behaviour.Update();
     EXPECT_EQ(CountTag("Stalactite"), 0);
-    EXPECT_EQ(behaviour.spawnTimer, 7 + (firstRoll + failures - 1) * kFrame);
+    EXPECT_EQ(behaviour.spawnTimer, 7 + (firstRoll + failures - 1) * FRAME_TIME);
     behaviour.Update();
     EXPECT_EQ(CountTag("Stalactite"), 1);
     EXPECT_EQ(behaviour.spawnTimer, 0);
@@ -225,7 +225,7 @@ TEST_F(TerrainTest, StalactiteGrowsFallsAndBreaksOnTheFloor) {
 // Through real frames: a block grows a stalactite 1 s after it was made; the
 // stalactite grows, falls and breaks on the floor piece below, then goes.
 TEST_F(TerrainTest, GrownStalactiteFallsOntoTheFloorBelowAndBreaksThere) {
-    const BlockPrefabs row = Blocks(kBlock, 100);
+    const BlockPrefabs row = Blocks(BLOCK_SIZE, 100);
     Place(row.block, {300, 100});
     Place(FloorPrefab(300, 1), {200, 244});
     int frame = 0;
@@ -348,7 +348,7 @@ TEST_F(TerrainTest, CloudCountsAsEnteredAndLeavesAtTheScreenEdges) {
 
         behaviour.Update();
         SCOPED_TRACE(testing::Message() << "vx " << c.vx << ", entered " << c.entered << ", x " << c.x);
-        EXPECT_EQ(cloud->getComponent<Transform2D>().position.x, c.x + c.vx * kFrame);
+        EXPECT_EQ(cloud->getComponent<Transform2D>().position.x, c.x + c.vx * FRAME_TIME);
         EXPECT_EQ(behaviour.entered, c.enteredAfter);
         EXPECT_EQ(behaviour.moving, c.movingAfter);
     }
@@ -443,7 +443,7 @@ TEST_F(TerrainTest, ClonesTakeOverOnlyTheirPrefabLinksAndStalactiteTimings) {
 
 TEST_F(TerrainTest, AnOwnerWithoutAComponentItNeedsFailsAtConstruction) {
     const auto sprite = [](GameObject& o) {
-        o.addComponent<Sprite>("Assets/Sprites/Blocks/Grass_block_large.png", kBlock);
+        o.addComponent<Sprite>("Assets/Sprites/Blocks/Grass_block_large.png", BLOCK_SIZE);
     };
     const auto audio = [](GameObject& o) {
         o.addComponent<AudioPlayer>(std::unordered_map<std::string, std::shared_ptr<AudioSource>>{});

@@ -11,9 +11,9 @@
 
 namespace {
 
-const std::string kSprites = "Assets/Sprites/";
-const std::string kSounds = "Assets/Sounds/";
-const char* const kFont = "Assets/Fonts/Pixel_QTX.otf";
+const std::string SPRITES = "Assets/Sprites/";
+const std::string SOUNDS = "Assets/Sounds/";
+const char* const FONT_FILE = "Assets/Fonts/Pixel_QTX.otf";
 
 struct Sheet {
   std::string path;
@@ -28,12 +28,12 @@ struct Frame {
 };
 
 // The states of Kito and Reva; each but the dazed one has a "_Bonus" twin.
-const Frame kMainClimberFrames[] = {
+const Frame MAIN_CLIMBER_FRAMES[] = {
     {"00_Idle", 16, 24},   {"01_Walk", 16, 24}, {"02_Brake", 16, 24},
     {"03_Jump", 20, 25},   {"04_Attack", 21, 25}, {"06_Fall", 21, 25},
     {"07_Crouch", 16, 24},
 };
-const Frame kExtraClimberFrames[] = {
+const Frame EXTRA_CLIMBER_FRAMES[] = {
     {"00_Idle", 16, 24},   {"02_Walk", 16, 24},    {"03_Brake", 16, 24}, {"04_Jump", 20, 25},
     {"05_Attack", 21, 25}, {"06_Stunned", 16, 24}, {"07_Fall", 21, 25},  {"08_Crouch", 16, 24},
 };
@@ -41,34 +41,34 @@ const Frame kExtraClimberFrames[] = {
 std::vector<Sheet> allSheets() {
   std::vector<Sheet> sheets;
   for (const std::string who : {"Kito", "Reva"}) {
-    for (const Frame& f : kMainClimberFrames) {
-      sheets.push_back({kSprites + who + "/" + f.stem + ".png", f.width, f.height});
-      sheets.push_back({kSprites + who + "/" + f.stem + "_Bonus.png", f.width, f.height});
+    for (const Frame& f : MAIN_CLIMBER_FRAMES) {
+      sheets.push_back({SPRITES + who + "/" + f.stem + ".png", f.width, f.height});
+      sheets.push_back({SPRITES + who + "/" + f.stem + "_Bonus.png", f.width, f.height});
     }
     // Read both as 16 x 21 ("Stunned") and as 16 x 24 ("StunnedBonus").
-    sheets.push_back({kSprites + who + "/05_Stunned.png", 16, 21});
-    sheets.push_back({kSprites + who + "/05_Stunned.png", 16, 24});
+    sheets.push_back({SPRITES + who + "/05_Stunned.png", 16, 21});
+    sheets.push_back({SPRITES + who + "/05_Stunned.png", 16, 24});
   }
   for (const std::string who : {"Tolve", "Sefa"}) {
-    for (const Frame& f : kExtraClimberFrames) {
-      sheets.push_back({kSprites + who + "/" + f.stem + ".png", f.width, f.height});
+    for (const Frame& f : EXTRA_CLIMBER_FRAMES) {
+      sheets.push_back({SPRITES + who + "/" + f.stem + ".png", f.width, f.height});
     }
   }
   const std::vector<Sheet> others = {
-      {kSprites + "Stalactite/01_Small.png", 6, 3},
-      {kSprites + "Stalactite/02_Medium.png", 6, 8},
-      {kSprites + "Stalactite/03_Big.png", 8, 12},
-      {kSprites + "Stalactite/04_Breaking.png", 8, 12},
-      {kSprites + "Stalactite/05_Broken.png", 8, 15},
-      {kSprites + "Morsk/01_Walk.png", 16, 16},
-      {kSprites + "Morsk/02_Stunned.png", 16, 16},
-      {kSprites + "Osgar/01_Walk.png", 16, 31},
-      {kSprites + "Osgar/02_Stunned.png", 16, 31},
-      {kSprites + "Osgar/03_Basic.png", 16, 31},
-      {kSprites + "Fliss_Idle.png", 16, 16},
-      {kSprites + "Fliss - Spritesheet 01 - Fly.png", 16, 16},
-      {kSprites + "Fliss - Spritesheet 02 - Stunned.png", 16, 16},
-      {kSprites + "Red_condor_fly.png", 32, 16},
+      {SPRITES + "Stalactite/01_Small.png", 6, 3},
+      {SPRITES + "Stalactite/02_Medium.png", 6, 8},
+      {SPRITES + "Stalactite/03_Big.png", 8, 12},
+      {SPRITES + "Stalactite/04_Breaking.png", 8, 12},
+      {SPRITES + "Stalactite/05_Broken.png", 8, 15},
+      {SPRITES + "Morsk/01_Walk.png", 16, 16},
+      {SPRITES + "Morsk/02_Stunned.png", 16, 16},
+      {SPRITES + "Osgar/01_Walk.png", 16, 31},
+      {SPRITES + "Osgar/02_Stunned.png", 16, 31},
+      {SPRITES + "Osgar/03_Basic.png", 16, 31},
+      {SPRITES + "Fliss_Idle.png", 16, 16},
+      {SPRITES + "Fliss - Spritesheet 01 - Fly.png", 16, 16},
+      {SPRITES + "Fliss - Spritesheet 02 - Stunned.png", 16, 16},
+      {SPRITES + "Red_condor_fly.png", 32, 16},
   };
   sheets.insert(sheets.end(), others.begin(), others.end());
   return sheets;
@@ -89,11 +89,11 @@ std::vector<std::string> allStillImages() {
         "Titlescreen/Old_03_Sign.png", "Titlescreen/07_Copyright.png", "Blocks/Grass_block_large.png",
         "Blocks/Grass_block_thin.png", "Blocks/Dirt_block_large.png", "Blocks/Dirt_block_thin.png",
         "Blocks/Ice_block_large.png", "Blocks/Ice_block_thin.png", "Blocks/Ice_sliding_block.png"}) {
-    paths.push_back(kSprites + name);
+    paths.push_back(SPRITES + name);
   }
   for (const std::string who : {"Kito", "Reva"}) {
     for (const char* name : {"08_Cry_Single.png", "09_Celebrate_Single.png", "Life.png"}) {
-      paths.push_back(kSprites + who + "/" + name);
+      paths.push_back(SPRITES + who + "/" + name);
     }
   }
   return paths;
@@ -109,7 +109,7 @@ std::vector<std::string> keyIcons() {
   }
   for (char c = 'a'; c <= 'z'; ++c) names.push_back(std::string(1, c));
   std::vector<std::string> paths;
-  for (const std::string& n : names) paths.push_back(kSprites + "Keys/" + n + ".png");
+  for (const std::string& n : names) paths.push_back(SPRITES + "Keys/" + n + ".png");
   return paths;
 }
 
@@ -117,17 +117,17 @@ std::vector<std::string> buttonIcons() {
   std::vector<std::string> paths;
   for (const char* n : {"LFUp", "LFRight", "LFDown", "LFLeft", "RFUp", "RFRight", "RFDown",
                         "RFLeft", "LT1", "LT2", "RT1", "RT2", "ML", "M", "MR", "LTh"}) {
-    paths.push_back(kSprites + "Buttons/" + n + "(PS4).png");
+    paths.push_back(SPRITES + "Buttons/" + n + "(PS4).png");
   }
   return paths;
 }
 
-const char* const kSoundEffects[] = {
+const char* const SOUND_EFFECTS[] = {
     "04-Block_Break.wav", "15-Icicle-Falling.wav", "09-Jump.wav",   "10-Player-Hit.wav",
     "04-Victory.mp3",     "02-Morsk-Hit.wav",      "14-Fliss-Hit.wav", "05-Rebuild.wav",
     "03-Pick-Vegetable.wav", "08-Pause.wav",       "17-Fly.wav",
 };
-const char* const kMusic[] = {
+const char* const MUSIC_FILES[] = {
     "03-Play-BGM.mp3", "01-Main-Title.mp3", "02-Main-Title.mp3",
     "Orvanto - The Only Thing They Fear Is You.mp3",
 };
@@ -197,14 +197,14 @@ TEST_F(AssetTree, EveryStillImageAndIconLoadsAsATexture) {
 }
 
 TEST_F(AssetTree, WindowIconIsRgbaWithEightBitsPerChannel) {
-  Image icon = LoadImage((kSprites + "kalvora.png").c_str());
+  Image icon = LoadImage((SPRITES + "kalvora.png").c_str());
   ASSERT_NE(icon.data, nullptr);
   EXPECT_EQ(icon.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
   UnloadImage(icon);
 }
 
 TEST_F(AssetTree, FontHoldsEveryPrintableAsciiGlyphOnAWholePixelGrid) {
-  Font font = LoadFont(kFont);
+  Font font = LoadFont(FONT_FILE);
   ASSERT_EQ(font.glyphCount, 95) << "the built-in fallback font was loaded instead";
   EXPECT_EQ(font.baseSize, 32);
   for (int i = 0; i < font.glyphCount; ++i) {
@@ -233,15 +233,15 @@ TEST_F(AssetTree, FontHoldsEveryPrintableAsciiGlyphOnAWholePixelGrid) {
 }
 
 TEST_F(AssetTree, EverySoundAndTrackLoads) {
-  for (const char* name : kSoundEffects) {
+  for (const char* name : SOUND_EFFECTS) {
     SCOPED_TRACE(name);
-    Sound sound = LoadSound((kSounds + name).c_str());
+    Sound sound = LoadSound((SOUNDS + name).c_str());
     EXPECT_GT(sound.frameCount, 0u);
     UnloadSound(sound);
   }
-  for (const char* name : kMusic) {
+  for (const char* name : MUSIC_FILES) {
     SCOPED_TRACE(name);
-    Music music = LoadMusicStream((kSounds + name).c_str());
+    Music music = LoadMusicStream((SOUNDS + name).c_str());
     EXPECT_GT(music.frameCount, 0u);
     UnloadMusicStream(music);
   }
@@ -249,11 +249,11 @@ TEST_F(AssetTree, EverySoundAndTrackLoads) {
 
 // The level geometry is measured in grass-block units taken from the images.
 TEST_F(AssetTree, MountainAndBlocksKeepTheLayoutRatios) {
-  const Size mountain = imageSize(kSprites + "00_Mountain.png");
-  const Size grass = imageSize(kSprites + "Blocks/Grass_block_large.png");
+  const Size mountain = imageSize(SPRITES + "00_Mountain.png");
+  const Size grass = imageSize(SPRITES + "Blocks/Grass_block_large.png");
   EXPECT_EQ(mountain.width, 32 * grass.width) << "the level is 32 block widths wide";
   EXPECT_EQ(grass.height, 8) << "floors are six block heights apart";
-  const Size second = imageSize(kSprites + "01_Mountain.png");
+  const Size second = imageSize(SPRITES + "01_Mountain.png");
   EXPECT_EQ(second.width, mountain.width);
   EXPECT_EQ(second.height, mountain.height);
   // The goal bird starts 832 picture rows above the bottom edge, in front of the picture.
@@ -263,18 +263,18 @@ TEST_F(AssetTree, MountainAndBlocksKeepTheLayoutRatios) {
   EXPECT_GT(24.0 * sy800, 45.0);
   for (const char* name : {"Dirt_block_large.png", "Ice_block_large.png", "Ice_sliding_block.png"}) {
     SCOPED_TRACE(name);
-    const Size block = imageSize(kSprites + "Blocks/" + name);
+    const Size block = imageSize(SPRITES + "Blocks/" + name);
     EXPECT_EQ(block.width, grass.width);
     EXPECT_EQ(block.height, grass.height);
   }
   for (const char* name : {"Grass_block_thin.png", "Dirt_block_thin.png", "Ice_block_thin.png"}) {
     SCOPED_TRACE(name);
-    const Size block = imageSize(kSprites + "Blocks/" + name);
+    const Size block = imageSize(SPRITES + "Blocks/" + name);
     EXPECT_LE(block.width, grass.width);
     EXPECT_LE(block.height, grass.height);
   }
-  const Size preview1 = imageSize(kSprites + "Level1_preview.png");
-  const Size preview2 = imageSize(kSprites + "Level2_preview.png");
+  const Size preview1 = imageSize(SPRITES + "Level1_preview.png");
+  const Size preview2 = imageSize(SPRITES + "Level2_preview.png");
   EXPECT_EQ(preview1.width, preview2.width);
   EXPECT_EQ(preview1.height, preview2.height);
 }
@@ -301,13 +301,13 @@ TEST_F(AssetTree, MenuPicturesFitTheirPlaces) {
   };
   for (const Fit& fit : fits) {
     SCOPED_TRACE(fit.name);
-    const Size size = imageSize(kSprites + fit.name);
+    const Size size = imageSize(SPRITES + fit.name);
     EXPECT_LE(size.width, fit.maxWidth);
     EXPECT_LE(size.height, fit.maxHeight);
   }
   // The stamp's lower half carries the 26-px "CLEARED!" text at scale 1.5.
   for (const char* stamp : {"Cleared-stamp.png", "Old-Cleared-stamp.png"}) {
-    EXPECT_GE(imageSize(kSprites + stamp).height, 35) << stamp;
+    EXPECT_GE(imageSize(SPRITES + stamp).height, 35) << stamp;
   }
   for (const std::string& key : keyIcons()) EXPECT_LE(imageSize(key).height, 43) << key;
   for (const std::string& button : buttonIcons()) EXPECT_LE(imageSize(button).height, 25) << button;

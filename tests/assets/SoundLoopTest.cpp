@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kChunkFrames = 1024;
+constexpr int RATE = 44100;
+constexpr int CHUNK_FRAMES = 1024;
 
 struct Track {
   const char* path;
@@ -22,7 +22,7 @@ struct Track {
   int bars;  // of four beats
 };
 
-const Track kLoopingTracks[] = {
+const Track LOOPING_TRACKS[] = {
     {"Assets/Sounds/03-Play-BGM.mp3", 132, 32},
     {"Assets/Sounds/01-Main-Title.mp3", 144, 28},
     {"Assets/Sounds/02-Main-Title.mp3", 100, 20},
@@ -32,7 +32,7 @@ const Track kLoopingTracks[] = {
 class SoundLoops : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    testing_control::UseManualAudio(kRate);
+    testing_control::UseManualAudio(RATE);
     InitAudioDevice();
   }
 };
@@ -43,7 +43,7 @@ std::vector<float> PlayFrames(Music music, size_t frames) {
   PlayMusicStream(music);
   while (out.size() < 2 * frames) {
     UpdateMusicStream(music);
-    const std::vector<float> chunk = testing_control::MixAudio(kChunkFrames);
+    const std::vector<float> chunk = testing_control::MixAudio(CHUNK_FRAMES);
     out.insert(out.end(), chunk.begin(), chunk.end());
   }
   return out;
@@ -61,23 +61,23 @@ float LargestStep(const std::vector<float>& frames, size_t from, size_t to) {
 }
 
 TEST_F(SoundLoops, EveryTrackRepeatsExactlyAfterItsLengthWithNoGap) {
-  for (const Track& track : kLoopingTracks) {
+  for (const Track& track : LOOPING_TRACKS) {
     SCOPED_TRACE(track.path);
     Music music = LoadMusicStream(track.path);
     // Whole bars and not a sample more: no encoder delay or padding left in.
     const double seconds = track.bars * 4 * 60.0 / track.beatsPerMinute;
-    EXPECT_EQ(music.frameCount, static_cast<unsigned>(std::lround(seconds * kRate)));
+    EXPECT_EQ(music.frameCount, static_cast<unsigned>(std::lround(seconds * RATE)));
     EXPECT_GE(seconds, 30.0) << "a loop of at least 30 seconds";
     const size_t period = music.frameCount;
-    const std::vector<float> frames = PlayFrames(music, 2 * period + kRate);
+    const std::vector<float> frames = PlayFrames(music, 2 * period + RATE);
     UnloadMusicStream(music);
 
     // Skip the stream's start-up; after it, the second pass is the first one again,
     // sample for sample, across the loop point too. A gap at the loop point would
     // shift the second pass against the first.
-    const size_t settle = 4 * kChunkFrames;
+    const size_t settle = 4 * CHUNK_FRAMES;
     float largestDifference = 0.0f;
-    for (size_t i = 2 * settle; i < 2 * (period + kRate); ++i) {
+    for (size_t i = 2 * settle; i < 2 * (period + RATE); ++i) {
       largestDifference = std::max(largestDifference, std::fabs(frames[i + 2 * period] - frames[i]));
     }
     EXPECT_LT(largestDifference, 1e-4f);

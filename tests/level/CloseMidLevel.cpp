@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr long kCatchFrame = 20;
-constexpr long kCloseFrame = 30;
+constexpr long CATCH_FRAME = 20;
+constexpr long CLOSE_FRAME = 30;
 
 void script(long frame) {
-    if (frame == kCatchFrame) {
+    if (frame == CATCH_FRAME) {
         for (auto& entry : GameSystem::GameObjects["Player"]) {
             entry.second->getComponent<Script, Player>().goalReached = true;
         }
     }
-    if (frame == kCloseFrame) testing_control::RequestClose();
+    if (frame == CLOSE_FRAME) testing_control::RequestClose();
 }
 
 }  // namespace

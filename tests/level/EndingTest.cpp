@@ -27,7 +27,7 @@ namespace {
 
 // The ending runs at an eighth of a second a frame: exact in binary, and
 // short enough for its seconds to pass quickly.
-constexpr float kEndingFrame = 0.125f;
+constexpr float ENDING_FRAME_TIME = 0.125f;
 
 // What one ending showed, frame by frame.
 struct EndingSeen {
@@ -56,7 +56,7 @@ protected:
         FrameScript script;
         script.At(0, [&] {
             trigger();
-            testing_control::SetFixedFrameTime(kEndingFrame);
+            testing_control::SetFixedFrameTime(ENDING_FRAME_TIME);
         });
         Canvas& background = level->backgrounds[level->level];
         const float backgroundStart = background.dest.y;
@@ -155,7 +155,7 @@ TEST_F(EndingTest, SuddenDeathRunningOutEndsTheLevelLost) {
     });
     EXPECT_EQ(play.timeLeft, 0);
     // A time-out leaves one floor to scroll, and its last step overshoots.
-    const float step = 6 * BlockHeight() * kEndingFrame;
+    const float step = 6 * BlockHeight() * ENDING_FRAME_TIME;
     EXPECT_GT(seen.backgroundMoved, 6 * BlockHeight() - step / 2);
     EXPECT_LT(seen.backgroundMoved, 6 * BlockHeight() + step * 1.5f);
     EXPECT_EQ(seen.verdictP1, "LOOSE!");
@@ -187,7 +187,7 @@ TEST_F(EndingTest, WindowClosedOnceResultsShowStillSavesTheRecords) {
         script.At(0, [&] {
             P(0).lives = 0;
             P(0).blockCount = 7;
-            testing_control::SetFixedFrameTime(kEndingFrame);
+            testing_control::SetFixedFrameTime(ENDING_FRAME_TIME);
         });
         script.Watch([&](long) {
             const bool closeNow = c.atResults ? play.resultsShown : play.endWaitTime > 1;
@@ -209,7 +209,7 @@ TEST_F(EndingTest, GameLeavesTheUiListAsItFoundIt) {
     script.At(0, [&] {
         during = UISystem::UIObjects.size();
         for (auto& entry : GameSystem::GameObjects["Player"]) entry.second->getComponent<Script, Player>().lives = 0;
-        testing_control::SetFixedFrameTime(kEndingFrame);
+        testing_control::SetFixedFrameTime(ENDING_FRAME_TIME);
     });
     // Keys do nothing before the results; the first one after dismisses them.
     for (long frame = 2; frame < 80; frame += 2) script.Tap(frame, KEY_ENTER);

@@ -32,7 +32,7 @@ using Tags = std::unordered_set<std::string>;
 
 std::array<int, 4> Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-const Tags kPlayerTargets{"Floor", "Wall", "Cloud", "Enemy", "Goal", "Hole",
+const Tags PLAYER_TARGETS{"Floor", "Wall", "Cloud", "Enemy", "Goal", "Hole",
                           "Fruit", "SlidingFloor", "Stalactite"};
 
 // The on-screen size of a picture drawn at scale.
@@ -203,9 +203,9 @@ TEST_F(LevelSetUpTest, PrefabsCarryTheirTagsCollidersAndParts) {
         {25, {}, {}, {6 * bw, bh}, {0, 0}, PINK, false, false, false, false},
         {27, {}, {}, {3 * bw, 7 * bh}, {0, 0}, YELLOW, false, false, false, false},
         {29, {}, {}, {6 * bw, bh}, {0, 0}, RED, false, false, false, false},
-        {30, {}, kPlayerTargets, {cw, 24 * s.y}, {8 * s.x - cw / 2, 0},
+        {30, {}, PLAYER_TARGETS, {cw, 24 * s.y}, {8 * s.x - cw / 2, 0},
          Collider2D::DEFAULT_COLOR, false, true, true, true},
-        {33, {}, kPlayerTargets, {cw, 24 * s.y}, {8 * s.x - cw / 2, 0},
+        {33, {}, PLAYER_TARGETS, {cw, 24 * s.y}, {8 * s.x - cw / 2, 0},
          Collider2D::DEFAULT_COLOR, false, true, true, true},
         {34, {}, {}, ViewOf("Assets/Sprites/Cloud_Slow_Long.png", s), {0, 0},
          Collider2D::DEFAULT_COLOR, true, false, false, true},

@@ -13,11 +13,11 @@
 namespace leveltest {
 
 // A 64th of a second: exact in binary, close to a real frame.
-constexpr float kLevelFrame = 1.0f / 64;
+constexpr float LEVEL_FRAME = 1.0f / 64;
 
 class LevelTest : public actortest::ActorTest {
 protected:
-    LevelTest() : ActorTest(kLevelFrame) {}
+    LevelTest() : ActorTest(LEVEL_FRAME) {}
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();

@@ -20,7 +20,7 @@ using playtest::PlayTest;
 namespace {
 
 // Float rounding over a whole climb of small steps stays far below this.
-constexpr float kDrift = 0.01f;
+constexpr float DRIFT = 0.01f;
 
 float background_y(Level& level) { return level.backgrounds[level.level].dest.y; }
 
@@ -36,7 +36,7 @@ class PlayLoopTest : public PlayTest {};
 TEST_F(PlayLoopTest, GroundedPlayerNearTheTopClimbsOneFloorInASecond) {
     PlayLoop& play = StartLoop(1, 0);
     const float bh = BlockHeight();
-    const float dy = 6 * bh * leveltest::kLevelFrame;
+    const float dy = 6 * bh * leveltest::LEVEL_FRAME;
     MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
     const float backgroundStart = background_y(*level);
     const float walkerBase = walker.baseY;
@@ -57,11 +57,11 @@ TEST_F(PlayLoopTest, GroundedPlayerNearTheTopClimbsOneFloorInASecond) {
     // 64 steps of a 64th of a second reach the target exactly; the 65th
     // would overshoot, is not applied, and ends the climb.
     EXPECT_EQ(climbFrames, 64);
-    EXPECT_NEAR(background_y(*level) - backgroundStart, 6 * bh, kDrift);
+    EXPECT_NEAR(background_y(*level) - backgroundStart, 6 * bh, DRIFT);
     EXPECT_LT(background_y(*level) - backgroundStart, 6 * bh + dy / 2);
-    EXPECT_NEAR(walker.baseY - walkerBase, 6 * bh, kDrift);
+    EXPECT_NEAR(walker.baseY - walkerBase, 6 * bh, DRIFT);
     // Nothing ran during the climb: the player hung where it was put.
-    EXPECT_NEAR(P(0).transform->position.y - playerStart.y, 6 * bh, kDrift);
+    EXPECT_NEAR(P(0).transform->position.y - playerStart.y, 6 * bh, DRIFT);
     EXPECT_EQ(P(0).transform->position.x, playerStart.x);
     EXPECT_EQ(play.scrolled, 0);
     EXPECT_EQ(play.scrollTarget, play.defaultScrollTarget);
@@ -122,7 +122,7 @@ TEST_F(PlayLoopTest, LargeWalkerLandingOnScreenClimbs) {
 TEST_F(PlayLoopTest, BonusAreaClearsTheEnemiesScrollsToItsPlatformAndSwitchesTheMusic) {
     PlayLoop& play = StartLoop(1, 0);
     const float bh = BlockHeight();
-    const float dy = 6 * bh * leveltest::kLevelFrame;
+    const float dy = 6 * bh * leveltest::LEVEL_FRAME;
     Transform2D& reference = level->bonusReference->getComponent<Transform2D>();
     ASSERT_GT(count_tag("Enemy"), 0);
     int enemiesAfter = -1;
@@ -152,7 +152,7 @@ TEST_F(PlayLoopTest, BonusAreaClearsTheEnemiesScrollsToItsPlatformAndSwitchesThe
     EXPECT_TRUE(play.bonusStage);
     ASSERT_GT(scrollEnd, 0);
     const float rest = level->units.levelHeight - 6 * bh;
-    EXPECT_LE(restY, rest + kDrift);
+    EXPECT_LE(restY, rest + DRIFT);
     EXPECT_GT(restY, rest - dy);
     EXPECT_EQ(music, (std::vector<MusicSource*>{&level->bonusMusic, &level->altMusic, &level->bonusMusic}));
 }
@@ -322,8 +322,8 @@ TEST_F(PlayLoopTest, SetUpTimeCountsOnNoClockAndTakesNoFrame) {
     SetFrameTime(0);  // real timing
     PlayLoop& play = StartLoop(1, 0, 0);
     // Far longer than the few frames played, even on a loaded machine.
-    constexpr float kSetUpSeconds = 1.5f;
-    std::this_thread::sleep_for(std::chrono::duration<float>(kSetUpSeconds));
+    constexpr float SET_UP_SECONDS = 1.5f;
+    std::this_thread::sleep_for(std::chrono::duration<float>(SET_UP_SECONDS));
     MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
     int firstFrameBlack = -1;
     FrameScript script;
@@ -334,8 +334,8 @@ TEST_F(PlayLoopTest, SetUpTimeCountsOnNoClockAndTakesNoFrame) {
     play.Run();
     // The first frame presented is already the level, not a black screen.
     EXPECT_LT(firstFrameBlack, 900 * 600 / 2);
-    EXPECT_LT(play.stopwatch, kSetUpSeconds - 0.5f);
-    EXPECT_LT(walker.startTimer, kSetUpSeconds - 0.5f);
+    EXPECT_LT(play.stopwatch, SET_UP_SECONDS - 0.5f);
+    EXPECT_LT(walker.startTimer, SET_UP_SECONDS - 0.5f);
     EXPECT_GT(play.stopwatch, 0);
 }
 

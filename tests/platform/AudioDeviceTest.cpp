@@ -15,8 +15,8 @@ namespace {
 // Loads, plays and feeds for a few dozen frames while the device thread
 // mixes, as the menu loop does.
 void RunLikeTheGame() {
-    const Sound sound = LoadSound(FixturePath(kMonoMp3).c_str());
-    const Music music = LoadMusicStream(FixturePath(kStereoMp3).c_str());
+    const Sound sound = LoadSound(FixturePath(MONO_MP3).c_str());
+    const Music music = LoadMusicStream(FixturePath(STEREO_MP3).c_str());
     PlayMusicStream(music);
     for (int frame = 0; frame < 30; ++frame) {
         UpdateMusicStream(music);

@@ -10,9 +10,9 @@
 namespace audio_test {
 namespace {
 
-const std::vector<uint8_t> kNotAudio = {'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o', '\n'};
+const std::vector<uint8_t> NOT_AUDIO = {'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o', '\n'};
 
-std::vector<uint8_t> ValidWav() { return MakeWav({kPcm, 16, 1, kMixRate}, {0.5f, -0.5f}); }
+std::vector<uint8_t> ValidWav() { return MakeWav({PCM_FORMAT, 16, 1, MIX_RATE}, {0.5f, -0.5f}); }
 
 // A WAV whose header promises 16-bit frames but whose data chunk is missing.
 std::vector<uint8_t> WavWithoutData() {
@@ -71,13 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SoundCase{"missing_wav", "missing.wav", Absent(), "FILEIO: [%s] Failed to open file"},
         SoundCase{"missing_mp3", "missing.mp3", Absent(), "FILEIO: [%s] Failed to open file"},
-        SoundCase{"text_as_wav", "broken.wav", Bytes(kNotAudio), "WAVE: [%s] Failed to load WAV data"},
+        SoundCase{"text_as_wav", "broken.wav", Bytes(NOT_AUDIO), "WAVE: [%s] Failed to load WAV data"},
         SoundCase{"empty_wav", "empty.wav", Bytes({}), "WAVE: [%s] Failed to load WAV data"},
         SoundCase{"wav_without_data", "cut.wav", Bytes(WavWithoutData()), "WAVE: [%s] Failed to load WAV data"},
-        SoundCase{"text_as_mp3", "broken.mp3", Bytes(kNotAudio), "WAVE: [%s] Failed to load MP3 data"},
+        SoundCase{"text_as_mp3", "broken.mp3", Bytes(NOT_AUDIO), "WAVE: [%s] Failed to load MP3 data"},
         SoundCase{"wav_as_mp3", "wave.mp3", Bytes(ValidWav()), "WAVE: [%s] Failed to load MP3 data"},
         SoundCase{"upper_case_wav", "sound.WAV", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"},
-        SoundCase{"upper_case_mp3", "sound.MP3", Fixture(kMonoMp3), "WAVE: [%s] Data format not supported"},
+        SoundCase{"upper_case_mp3", "sound.MP3", Fixture(MONO_MP3), "WAVE: [%s] Data format not supported"},
         SoundCase{"other_extension", "sound.ogg", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"},
         SoundCase{"no_extension", "sound", Bytes(ValidWav()), "WAVE: [%s] Data format not supported"}),
     [](const ::testing::TestParamInfo<SoundCase> &info) { return std::string(info.param.label); });
@@ -111,11 +111,11 @@ TEST_P(MusicLoadTest, OpensOnlyDecodableMp3Files) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MusicLoadTest,
-    ::testing::Values(MusicCase{"mp3", "music.mp3", Fixture(kMonoMp3), true},
-                      MusicCase{"upper_case_mp3", "music.MP3", Fixture(kMonoMp3), true},
-                      MusicCase{"mixed_case_mp3", "music.Mp3", Fixture(kStereoMp3), true},
+    ::testing::Values(MusicCase{"mp3", "music.mp3", Fixture(MONO_MP3), true},
+                      MusicCase{"upper_case_mp3", "music.MP3", Fixture(MONO_MP3), true},
+                      MusicCase{"mixed_case_mp3", "music.Mp3", Fixture(STEREO_MP3), true},
                       MusicCase{"missing", "missing.mp3", Absent(), false},
-                      MusicCase{"text_as_mp3", "broken.mp3", Bytes(kNotAudio), false},
+                      MusicCase{"text_as_mp3", "broken.mp3", Bytes(NOT_AUDIO), false},
                       MusicCase{"empty_mp3", "empty.mp3", Bytes({}), false},
                       MusicCase{"wav", "music.wav", Bytes(ValidWav()), false}),
     [](const ::testing::TestParamInfo<MusicCase> &info) { return std::string(info.param.label); });
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file that decodes to far less than its header declares still plays what
 // it holds, as music and as a sound, and its warning names it.
 TEST_F(AudioTest, ACutShortMp3WarnsAndPlaysWhatItHolds) {
-    const std::string whole = dir_.Copy(kMonoMp3, "whole.mp3");
+    const std::string whole = dir_.Copy(MONO_MP3, "whole.mp3");
     std::ifstream in(whole, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     bytes.resize(bytes.size() / 2);

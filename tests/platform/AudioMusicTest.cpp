@@ -11,11 +11,11 @@ namespace audio_test {
 namespace {
 
 // One game frame at 60 frames per second.
-constexpr int kFrameAt60 = kMixRate / 60;
+constexpr int FRAME_AT60 = MIX_RATE / 60;
 
 // Feeds and mixes like a frame loop: one UpdateMusicStream, then
 // `framesPerUpdate` frames of output, until `total` frames are out.
-Channels PlayFed(Music music, int total, int framesPerUpdate = kFrameAt60) {
+Channels PlayFed(Music music, int total, int framesPerUpdate = FRAME_AT60) {
     Channels out;
     while (static_cast<int>(out.left.size()) < total) {
         UpdateMusicStream(music);
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(MusicTest, LoadsLoopingAndNotPlaying) {
     Music music{};
-    const std::string path = FixturePath(kMonoMp3);
+    const std::string path = FixturePath(MONO_MP3);
     const std::string log = CapturedStdout([&] { music = LoadMusicStream(path.c_str()); });
     EXPECT_NE(log.find("INFO: FILEIO: [" + path + "] Music file loaded successfully"), std::string::npos) << log;
     EXPECT_NE(log.find("INFO: STREAM: Initialized successfully (44100 Hz, 32 bit, Mono)"), std::string::npos) << log;
@@ -86,7 +86,7 @@ TEST_F(MusicTest, LoadsLoopingAndNotPlaying) {
 
     // Fed but not started: nothing is heard. Started: the fed frames play
     // at once, from the start.
-    const Channels reference = Reference(kMonoMp3);
+    const Channels reference = Reference(MONO_MP3);
     UpdateMusicStream(music);
     EXPECT_EQ(CountNonSilent(Mix(2000).left), 0u);
     PlayMusicStream(music);
@@ -98,15 +98,15 @@ TEST_F(MusicTest, LoadsLoopingAndNotPlaying) {
 // buffered audio and does not move on; the next feed continues exactly
 // where it stopped.
 TEST_F(MusicTest, UnfedStreamGoesSilentAndResumesWhereItStopped) {
-    const Channels reference = Reference(kMonoMp3);
-    const Music music = Load(kMonoMp3);
+    const Channels reference = Reference(MONO_MP3);
+    const Music music = Load(MONO_MP3);
     PlayMusicStream(music);
     UpdateMusicStream(music);
 
-    const Channels unfed = Mix(kMixRate / 2);
+    const Channels unfed = Mix(MIX_RATE / 2);
     const size_t buffered = AudibleLength(unfed.left);
     EXPECT_GT(buffered, 0u);
-    EXPECT_LE(buffered, static_cast<size_t>(kMixRate / 10));
+    EXPECT_LE(buffered, static_cast<size_t>(MIX_RATE / 10));
     const std::vector<float> heard(unfed.left.begin(), unfed.left.begin() + static_cast<long>(buffered));
     EXPECT_EQ(heard, Looped(reference.left, 0, buffered));
 
@@ -149,18 +149,18 @@ TEST_P(MusicLoopTest, LoopsGaplesslyWhenFedEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, MusicLoopTest,
-    ::testing::Values(LoopCase{"mono_at_60_fps", kMonoMp3, kFrameAt60, false},
-                      LoopCase{"mono_at_15_fps", kMonoMp3, kMixRate / 15, false},
-                      LoopCase{"stereo_converted_at_60_fps", kStereoMp3, kFrameAt60, true},
-                      LoopCase{"stereo_converted_odd_updates", kStereoMp3, 257, true}),
+    ::testing::Values(LoopCase{"mono_at_60_fps", MONO_MP3, FRAME_AT60, false},
+                      LoopCase{"mono_at_15_fps", MONO_MP3, MIX_RATE / 15, false},
+                      LoopCase{"stereo_converted_at_60_fps", STEREO_MP3, FRAME_AT60, true},
+                      LoopCase{"stereo_converted_odd_updates", STEREO_MP3, 257, true}),
     [](const ::testing::TestParamInfo<LoopCase> &info) { return std::string(info.param.name); });
 
 // A stream that does not loop plays to its last frame, then stops; started
 // again it plays from the beginning.
 TEST_F(MusicTest, NonLoopingStreamStopsAtItsEndAndReplaysFromTheStart) {
-    const Channels reference = Reference(kMonoMp3);
+    const Channels reference = Reference(MONO_MP3);
     const size_t length = reference.left.size();
-    Music music = Load(kMonoMp3);
+    Music music = Load(MONO_MP3);
     music.looping = false;
     PlayMusicStream(music);
 
@@ -175,8 +175,8 @@ TEST_F(MusicTest, NonLoopingStreamStopsAtItsEndAndReplaysFromTheStart) {
 }
 
 TEST_F(MusicTest, PlayingAPlayingStreamKeepsItsPosition) {
-    const Channels reference = Reference(kMonoMp3);
-    const Music music = Load(kMonoMp3);
+    const Channels reference = Reference(MONO_MP3);
+    const Music music = Load(MONO_MP3);
     PlayMusicStream(music);
     EXPECT_EQ(PlayFed(music, 500).left, Looped(reference.left, 0, 500));
     PlayMusicStream(music);
@@ -187,9 +187,9 @@ TEST_F(MusicTest, PlayingAPlayingStreamKeepsItsPosition) {
 // Two streams playing at once: only the one fed is heard; once both are
 // fed, the second starts from its own beginning and the two are summed.
 TEST_F(MusicTest, OnlyFedStreamsAreHeard) {
-    const Channels reference = Reference(kMonoMp3);
-    const Music fed = Load(kMonoMp3);
-    const Music unfed = Load(kMonoMp3);
+    const Channels reference = Reference(MONO_MP3);
+    const Music fed = Load(MONO_MP3);
+    const Music unfed = Load(MONO_MP3);
     PlayMusicStream(fed);
     PlayMusicStream(unfed);
 
@@ -198,8 +198,8 @@ TEST_F(MusicTest, OnlyFedStreamsAreHeard) {
 
     UpdateMusicStream(fed);
     UpdateMusicStream(unfed);
-    const Channels both = Mix(kFrameAt60);
-    for (int i = 0; i < kFrameAt60; ++i) {
+    const Channels both = Mix(FRAME_AT60);
+    for (int i = 0; i < FRAME_AT60; ++i) {
         EXPECT_FLOAT_EQ(both.left[i], reference.left[alone + i] + reference.left[i]) << "frame " << i;
     }
     UnloadMusicStream(fed);
@@ -207,7 +207,7 @@ TEST_F(MusicTest, OnlyFedStreamsAreHeard) {
 }
 
 TEST_F(MusicTest, UnloadingAPlayingStreamSilencesIt) {
-    const Music music = Load(kMonoMp3);
+    const Music music = Load(MONO_MP3);
     PlayMusicStream(music);
     UpdateMusicStream(music);
     UnloadMusicStream(music);

@@ -10,7 +10,7 @@ namespace audio_test {
 namespace {
 
 // Values every format stores exactly, 8-bit included.
-const std::vector<float> kExactValues = {0.5f, -0.25f, 0.0f, -1.0f, 0.75f, 0.125f};
+const std::vector<float> EXACT_VALUES = {0.5f, -0.25f, 0.0f, -1.0f, 0.75f, 0.125f};
 
 std::vector<float> Ramp(int frames, float step) {
     std::vector<float> ramp;
@@ -27,8 +27,8 @@ std::vector<float> Concat(std::vector<float> a, const std::vector<float> &b) {
 
 class SoundTest : public AudioTest {
 protected:
-    Sound LoadMono(const std::string &name, const std::vector<float> &samples, int rate = kMixRate) {
-        return LoadSound(dir_.Write(name, MakeWav({kFloat, 32, 1, rate}, samples)).c_str());
+    Sound LoadMono(const std::string &name, const std::vector<float> &samples, int rate = MIX_RATE) {
+        return LoadSound(dir_.Write(name, MakeWav({FLOAT, 32, 1, rate}, samples)).c_str());
     }
 };
 
@@ -41,12 +41,12 @@ struct WavCase {
 
 class WavLayoutTest : public SoundTest, public ::testing::WithParamInterface<WavCase> {};
 
-// A stereo file holds kExactValues on the left and their halves on the
-// right; a mono file plays kExactValues on both sides at their own level.
+// A stereo file holds EXACT_VALUES on the left and their halves on the
+// right; a mono file plays EXACT_VALUES on both sides at their own level.
 TEST_P(WavLayoutTest, DecodesToTheStoredValuesOnBothChannels) {
     const WavCase &c = GetParam();
     std::vector<float> samples;
-    for (float value : kExactValues) {
+    for (float value : EXACT_VALUES) {
         samples.push_back(value);
         if (c.format.channels == 2) samples.push_back(value / 2);
     }
@@ -59,32 +59,32 @@ TEST_P(WavLayoutTest, DecodesToTheStoredValuesOnBothChannels) {
               std::string::npos)
         << log;
     ASSERT_NE(sound.stream.buffer, nullptr);
-    EXPECT_EQ(sound.frameCount, kExactValues.size());
-    EXPECT_EQ(sound.stream.sampleRate, static_cast<unsigned>(kMixRate));
+    EXPECT_EQ(sound.frameCount, EXACT_VALUES.size());
+    EXPECT_EQ(sound.stream.sampleRate, static_cast<unsigned>(MIX_RATE));
     EXPECT_EQ(sound.stream.sampleSize, 32u);
     EXPECT_EQ(sound.stream.channels, 2u);
 
     const Channels out = MixWholeSound(sound);
-    std::vector<float> right = kExactValues;
+    std::vector<float> right = EXACT_VALUES;
     if (c.format.channels == 2) {
         for (float &value : right) value /= 2;
     }
-    EXPECT_EQ(out.left, Panned(kExactValues));
+    EXPECT_EQ(out.left, Panned(EXACT_VALUES));
     EXPECT_EQ(out.right, Panned(right));
     UnloadSound(sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, WavLayoutTest,
-    ::testing::Values(WavCase{"pcm8_mono", {kPcm, 8, 1, kMixRate}, false, 1},
-                      WavCase{"pcm16_mono", {kPcm, 16, 1, kMixRate}, false, 1},
-                      WavCase{"pcm16_stereo", {kPcm, 16, 2, kMixRate}, false, 2},
-                      WavCase{"pcm24_stereo", {kPcm, 24, 2, kMixRate}, false, 2},
-                      WavCase{"pcm32_mono", {kPcm, 32, 1, kMixRate}, false, 1},
-                      WavCase{"float32_stereo", {kFloat, 32, 2, kMixRate}, false, 2},
-                      WavCase{"float64_mono", {kFloat, 64, 1, kMixRate}, false, 1},
-                      WavCase{"extensible24_stereo", {kExtensible, 24, 2, kMixRate}, false, 2},
-                      WavCase{"pcm16_with_list_chunk", {kPcm, 16, 1, kMixRate}, true, 1}),
+    ::testing::Values(WavCase{"pcm8_mono", {PCM_FORMAT, 8, 1, MIX_RATE}, false, 1},
+                      WavCase{"pcm16_mono", {PCM_FORMAT, 16, 1, MIX_RATE}, false, 1},
+                      WavCase{"pcm16_stereo", {PCM_FORMAT, 16, 2, MIX_RATE}, false, 2},
+                      WavCase{"pcm24_stereo", {PCM_FORMAT, 24, 2, MIX_RATE}, false, 2},
+                      WavCase{"pcm32_mono", {PCM_FORMAT, 32, 1, MIX_RATE}, false, 1},
+                      WavCase{"float32_stereo", {FLOAT, 32, 2, MIX_RATE}, false, 2},
+                      WavCase{"float64_mono", {FLOAT, 64, 1, MIX_RATE}, false, 1},
+                      WavCase{"extensible24_stereo", {EXTENSIBLE, 24, 2, MIX_RATE}, false, 2},
+                      WavCase{"pcm16_with_list_chunk", {PCM_FORMAT, 16, 1, MIX_RATE}, true, 1}),
     [](const ::testing::TestParamInfo<WavCase> &info) { return std::string(info.param.name); });
 
 struct RateCase {
@@ -104,7 +104,7 @@ TEST_P(RateConversionTest, InterpolatesLinearlyToTheDeviceRate) {
     ASSERT_EQ(sound.frameCount, c.converted.size());
     const Channels out = MixWholeSound(sound);
     for (size_t i = 0; i < c.converted.size(); ++i) {
-        EXPECT_FLOAT_EQ(out.left[i], c.converted[i] * kPanGain) << "frame " << i;
+        EXPECT_FLOAT_EQ(out.left[i], c.converted[i] * PAN_GAIN) << "frame " << i;
     }
     UnloadSound(sound);
 }
@@ -131,7 +131,7 @@ TEST_F(SoundTest, PlayRestartsFromTheStartAndPlaysOnce) {
     PlaySound(sound);
     PlaySound(sound);
     const Channels again = Mix(150);
-    EXPECT_FLOAT_EQ(again.left[0], ramp[0] * kPanGain);
+    EXPECT_FLOAT_EQ(again.left[0], ramp[0] * PAN_GAIN);
     EXPECT_EQ(again.left, Panned(Concat(ramp, Silence(50))));
     UnloadSound(sound);
 }
@@ -145,7 +145,7 @@ TEST_F(SoundTest, TwoSoundsPlayingAtOnceAreSummed) {
     PlaySound(rising);
     const Channels out = Mix(40);
     for (size_t i = 0; i < 40; ++i) {
-        const float expected = (i < 20 ? 0.25f * kPanGain : 0.0f) + ramp[i] * kPanGain;
+        const float expected = (i < 20 ? 0.25f * PAN_GAIN : 0.0f) + ramp[i] * PAN_GAIN;
         EXPECT_FLOAT_EQ(out.left[i], expected) << "frame " << i;
         EXPECT_FLOAT_EQ(out.right[i], expected) << "frame " << i;
     }
@@ -172,8 +172,8 @@ TEST_P(MasterVolumeTest, ScalesTheMixBelowFullLevelOnly) {
     PlaySound(loud);
     PlaySound(full);
     const Channels out = Mix(2);
-    const float halfSum = 2.0f * 0.5f * kPanGain;
-    const float fullSum = 2.0f * kPanGain;
+    const float halfSum = 2.0f * 0.5f * PAN_GAIN;
+    const float fullSum = 2.0f * PAN_GAIN;
     EXPECT_FLOAT_EQ(out.left[0], std::min(1.0f, halfSum * c.expectedLevel));
     EXPECT_FLOAT_EQ(out.left[1], std::min(1.0f, fullSum * c.expectedLevel));
     UnloadSound(loud);
@@ -192,11 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A sample beyond full scale in a float file is clipped on output.
 TEST_F(SoundTest, OutputIsClippedToFullScale) {
-    const std::string path = dir_.Write("hot.wav", MakeWav({kFloat, 32, 2, kMixRate}, {3.0f, -3.0f, 1.0f, -1.0f}));
+    const std::string path = dir_.Write("hot.wav", MakeWav({FLOAT, 32, 2, MIX_RATE}, {3.0f, -3.0f, 1.0f, -1.0f}));
     const Sound sound = LoadSound(path.c_str());
     const Channels out = MixWholeSound(sound);
-    EXPECT_EQ(out.left, (std::vector<float>{1.0f, kPanGain}));
-    EXPECT_EQ(out.right, (std::vector<float>{-1.0f, -kPanGain}));
+    EXPECT_EQ(out.left, (std::vector<float>{1.0f, PAN_GAIN}));
+    EXPECT_EQ(out.right, (std::vector<float>{-1.0f, -PAN_GAIN}));
     UnloadSound(sound);
 }
 
@@ -204,7 +204,7 @@ TEST_F(SoundTest, OutputIsClippedToFullScale) {
 // first frames, and its length is the encoded tone's.
 TEST_F(SoundTest, LoadsMp3AsFloatFramesAtTheDeviceRate) {
     Sound sound{};
-    const std::string log = CapturedStdout([&] { sound = LoadSound(FixturePath(kMonoMp3).c_str()); });
+    const std::string log = CapturedStdout([&] { sound = LoadSound(FixturePath(MONO_MP3).c_str()); });
     EXPECT_NE(log.find("INFO: WAVE: Data loaded successfully (44100 Hz, 32 bit, 1 channels)"), std::string::npos)
         << log;
     ASSERT_NE(sound.stream.buffer, nullptr);
@@ -214,7 +214,7 @@ TEST_F(SoundTest, LoadsMp3AsFloatFramesAtTheDeviceRate) {
     EXPECT_EQ(out.left, out.right);
     float peak = 0.0f;
     for (float sample : out.left) peak = std::max(peak, std::fabs(sample));
-    EXPECT_NEAR(peak, 0.5f * kPanGain, 0.05f);
+    EXPECT_NEAR(peak, 0.5f * PAN_GAIN, 0.05f);
     UnloadSound(sound);
 }
 

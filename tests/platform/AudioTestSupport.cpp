@@ -25,11 +25,11 @@ void PutTag(std::vector<uint8_t> &out, const char *tag) { out.insert(out.end(), 
 
 void PutSample(std::vector<uint8_t> &out, const WavFormat &format, float sample) {
     const int bytes = format.bits / 8;
-    if (format.tag == kFloat && bytes == 4) {
+    if (format.tag == FLOAT && bytes == 4) {
         uint32_t raw;
         std::memcpy(&raw, &sample, 4);
         PutU32(out, raw);
-    } else if (format.tag == kFloat) {
+    } else if (format.tag == FLOAT) {
         const double wide = sample;
         uint64_t raw;
         std::memcpy(&raw, &wide, 8);
@@ -53,7 +53,7 @@ std::vector<uint8_t> FormatChunk(const WavFormat &format) {
     PutU32(body, static_cast<uint32_t>(format.sampleRate * blockAlign));
     PutU16(body, static_cast<uint32_t>(blockAlign));
     PutU16(body, static_cast<uint32_t>(format.bits));
-    if (format.tag == kExtensible) {
+    if (format.tag == EXTENSIBLE) {
         PutU16(body, 22);                                   // extension size
         PutU16(body, static_cast<uint32_t>(format.bits));  // valid bits
         PutU32(body, format.channels == 1 ? 0x4u : 0x3u);   // speaker mask
@@ -131,7 +131,7 @@ Channels Mix(int frames) {
 
 std::vector<float> Panned(const std::vector<float> &values) {
     std::vector<float> out;
-    for (float value : values) out.push_back(value * kPanGain);
+    for (float value : values) out.push_back(value * PAN_GAIN);
     return out;
 }
 
@@ -140,7 +140,7 @@ Channels MixWholeSound(Sound sound) {
     return Mix(static_cast<int>(sound.frameCount));
 }
 
-void AudioTest::SetUpTestSuite() { testing_control::UseManualAudio(kMixRate); }
+void AudioTest::SetUpTestSuite() { testing_control::UseManualAudio(MIX_RATE); }
 
 void AudioTest::TearDown() { SetMasterVolume(1.0f); }
 

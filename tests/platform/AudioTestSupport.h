@@ -16,8 +16,8 @@
 namespace audio_test {
 
 // Every test mixes at this rate, the rate of the mono MP3 fixture.
-constexpr int kMixRate = 44100;
-constexpr float kPanGain = 0.6875f;
+constexpr int MIX_RATE = 44100;
+constexpr float PAN_GAIN = 0.6875f;
 
 // The MP3 fixtures, made once with SoX 14.4.2 and LAME 3.100:
 //   sox -n -r 44100 -c 1 -b 16 s.wav synth 0.5 sine 200-2000 vol 0.5
@@ -25,8 +25,8 @@ constexpr float kPanGain = 0.6875f;
 //   sox -n -r 22050 -c 2 -b 16 t.wav synth 0.3 sine 300 sine 500 vol 0.4
 //   lame -b 64 -m s t.wav audio_tones_stereo_22050.mp3
 std::string FixturePath(const std::string &name);
-const char kMonoMp3[] = "audio_sweep_mono_44100.mp3";
-const char kStereoMp3[] = "audio_tones_stereo_22050.mp3";
+const char MONO_MP3[] = "audio_sweep_mono_44100.mp3";
+const char STEREO_MP3[] = "audio_tones_stereo_22050.mp3";
 
 // How a WAV file stores its samples.
 struct WavFormat {
@@ -35,9 +35,9 @@ struct WavFormat {
     int channels;
     int sampleRate;
 };
-inline constexpr uint16_t kPcm = 1;
-inline constexpr uint16_t kFloat = 3;
-inline constexpr uint16_t kExtensible = 0xFFFE;
+inline constexpr uint16_t PCM_FORMAT = 1;
+inline constexpr uint16_t FLOAT = 3;
+inline constexpr uint16_t EXTENSIBLE = 0xFFFE;
 
 // A complete WAV file holding `samples` (interleaved, in [-1, 1]). An
 // extensible file stores integer PCM. With `listChunk` an extra chunk sits
@@ -74,7 +74,7 @@ std::vector<float> Panned(const std::vector<float> &values);
 // streams against.
 Channels MixWholeSound(Sound sound);
 
-// The mixer runs by hand at kMixRate; master volume is back at full after
+// The mixer runs by hand at MIX_RATE; master volume is back at full after
 // each test.
 class AudioTest : public ::testing::Test {
 protected:

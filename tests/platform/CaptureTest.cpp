@@ -18,7 +18,7 @@ protected:
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
         InitWindow(40, 30, "capture");
-        control::SetFixedFrameTime(platform_test::kFrameSeconds);
+        control::SetFixedFrameTime(platform_test::FRAME_SECONDS);
     }
     void TearDown() override {
         control::ShutdownWindow();

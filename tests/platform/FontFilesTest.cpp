@@ -13,14 +13,14 @@
 
 namespace {
 
-const char *const kShippedFont = "Assets/Fonts/Pixel_QTX.otf";
-const char *const kGlyphGrids = "tools/assets/font/glyphs.txt";
-constexpr int kCellPixels = 4;  // one grid cell at the loading size of 32
+const char *const SHIPPED_FONT = "Assets/Fonts/Pixel_QTX.otf";
+const char *const GLYPH_GRIDS = "tools/assets/font/glyphs.txt";
+constexpr int CELL_PIXELS = 4;  // one grid cell at the loading size of 32
 
 // Rows of '#' (ink) and '.', by character, as the asset generator reads them.
 std::map<char, std::vector<std::string>> ReadGlyphGrids() {
     std::map<char, std::vector<std::string>> grids;
-    std::ifstream file(kGlyphGrids);
+    std::ifstream file(GLYPH_GRIDS);
     std::vector<std::string> *current = nullptr;
     for (std::string line; std::getline(file, line);) {
         if (line.rfind("== ", 0) == 0) {
@@ -33,7 +33,7 @@ std::map<char, std::vector<std::string>> ReadGlyphGrids() {
     return grids;
 }
 
-int CellOf(int pixel) { return pixel >= 0 ? pixel / kCellPixels : -1; }
+int CellOf(int pixel) { return pixel >= 0 ? pixel / CELL_PIXELS : -1; }
 
 int InkedCells(const std::vector<std::string> &rows) {
     int cells = 0;
@@ -53,7 +53,7 @@ class ShippedFont : public platform_test::WindowTest {};
 TEST_F(ShippedFont, EveryGlyphIsItsGridAtFourPixelsACell) {
     const auto grids = ReadGlyphGrids();
     ASSERT_EQ(grids.size(), 95u);
-    Font font = LoadFont(kShippedFont);
+    Font font = LoadFont(SHIPPED_FONT);
     ASSERT_EQ(font.glyphCount, 95);
     for (int i = 0; i < font.glyphCount; ++i) {
         const GlyphInfo &glyph = font.glyphs[i];
@@ -61,7 +61,7 @@ TEST_F(ShippedFont, EveryGlyphIsItsGridAtFourPixelsACell) {
         SCOPED_TRACE(std::string(1, static_cast<char>(glyph.value)));
         size_t width = 0;
         for (const std::string &row : rows) width = std::max(width, row.size());
-        EXPECT_EQ(glyph.advanceX, kCellPixels * static_cast<int>(width + 1));
+        EXPECT_EQ(glyph.advanceX, CELL_PIXELS * static_cast<int>(width + 1));
         if (glyph.value == ' ') continue;
         // The glyph's box may hold blank margins; its ink must sit on the grid.
         const Image &image = glyph.image;
@@ -77,7 +77,7 @@ TEST_F(ShippedFont, EveryGlyphIsItsGridAtFourPixelsACell) {
                 inkedPixels += inked;
             }
         }
-        EXPECT_EQ(inkedPixels, kCellPixels * kCellPixels * InkedCells(rows));
+        EXPECT_EQ(inkedPixels, CELL_PIXELS * CELL_PIXELS * InkedCells(rows));
         EXPECT_EQ(wrong, 0);
     }
     UnloadFont(font);
@@ -91,7 +91,7 @@ struct ByteEdit {
     unsigned char was;
     unsigned char becomes;
 };
-const ByteEdit kDamagingEdits[] = {
+const ByteEdit DAMAGING_EDITS[] = {
     {"a character map offset", 608, 0x00, 0x08},
     {"an outline table's index count", 702, 0x01, 0x05},
     {"an outline table byte", 731, 0x34, 0x3C},
@@ -125,8 +125,8 @@ protected:
 };
 
 TEST_F(DamagedFont, OneChangedByteGivesTheDefaultFont) {
-    const std::vector<unsigned char> shipped = ReadBytes(kShippedFont);
-    for (const ByteEdit &edit : kDamagingEdits) {
+    const std::vector<unsigned char> shipped = ReadBytes(SHIPPED_FONT);
+    for (const ByteEdit &edit : DAMAGING_EDITS) {
         SCOPED_TRACE(edit.what);
         ASSERT_LT(edit.at, shipped.size());
         ASSERT_EQ(shipped[edit.at], edit.was) << "the shipped font changed: pick the byte again";

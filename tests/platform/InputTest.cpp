@@ -14,7 +14,7 @@ namespace control = testing_control;
 
 class InputTest : public platform_test::WindowTest {};
 
-enum class Action { kNone, kDown, kUp, kTap };
+enum class Action { NONE, DOWN, UP, TAP };
 
 // One frame of a scripted key: what is sent before its poll, and what the
 // next frame must read.
@@ -27,18 +27,18 @@ struct KeyStep {
 
 TEST_F(InputTest, KeyEdgesAcrossFrames) {
     const KeyStep steps[] = {
-        {Action::kNone, false, false, 0},
-        {Action::kDown, true, true, KEY_D},    // pressed for one frame
-        {Action::kNone, true, false, 0},       // held
-        {Action::kDown, true, false, 0},       // auto-repeat: no new edge, not queued
-        {Action::kUp, false, false, 0},        // released
-        {Action::kTap, false, false, KEY_D},   // down and up in one poll: only queued
-        {Action::kDown, true, true, KEY_D},
+        {Action::NONE, false, false, 0},
+        {Action::DOWN, true, true, KEY_D},    // pressed for one frame
+        {Action::NONE, true, false, 0},       // held
+        {Action::DOWN, true, false, 0},       // auto-repeat: no new edge, not queued
+        {Action::UP, false, false, 0},        // released
+        {Action::TAP, false, false, KEY_D},   // down and up in one poll: only queued
+        {Action::DOWN, true, true, KEY_D},
     };
     for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
         const KeyStep &step = steps[i];
-        if (step.action == Action::kDown || step.action == Action::kTap) control::SetKey(KEY_D, true);
-        if (step.action == Action::kUp || step.action == Action::kTap) control::SetKey(KEY_D, false);
+        if (step.action == Action::DOWN || step.action == Action::TAP) control::SetKey(KEY_D, true);
+        if (step.action == Action::UP || step.action == Action::TAP) control::SetKey(KEY_D, false);
         RunFrame();
         EXPECT_EQ(IsKeyDown(KEY_D), step.down) << "step " << i;
         EXPECT_EQ(IsKeyPressed(KEY_D), step.pressed) << "step " << i;
@@ -140,7 +140,7 @@ TEST_F(InputTest, InterruptAndTerminateSignalsAskToClose) {
         EXPECT_TRUE(WindowShouldClose());
         EXPECT_FALSE(WindowShouldClose()) << "reported once";
         testing_control::ShutdownWindow();
-        InitWindow(kWidth, kHeight, "platform test");  // the next signal is caught again
+        InitWindow(SCREEN_WIDTH, SCREEN_HEIGHT, "platform test");  // the next signal is caught again
     }
 }
 
@@ -175,14 +175,14 @@ TEST_F(GamepadTest, ButtonEdgesAcrossFrames) {
         bool down;
         bool pressed;
     } steps[] = {
-        {Action::kDown, true, true},
-        {Action::kNone, true, false},
-        {Action::kUp, false, false},
-        {Action::kDown, true, true},
+        {Action::DOWN, true, true},
+        {Action::NONE, true, false},
+        {Action::UP, false, false},
+        {Action::DOWN, true, true},
     };
     for (const auto &step : steps) {
-        if (step.action != Action::kNone) {
-            control::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, step.action == Action::kDown);
+        if (step.action != Action::NONE) {
+            control::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, step.action == Action::DOWN);
         }
         RunFrame();
         EXPECT_EQ(IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN), step.down);

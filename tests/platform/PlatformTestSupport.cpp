@@ -114,14 +114,14 @@ Bytes CmapTable(const std::vector<FontGlyph> &glyphs) {
     cmap.U16(3);   // Windows
     cmap.U16(1);   // Unicode BMP
     cmap.U32(12);  // subtable offset
-    constexpr int kFirst = 32;
-    constexpr int kCount = 95;
+    constexpr int FIRST = 32;
+    constexpr int COUNT = 95;
     cmap.U16(6);  // trimmed table mapping
-    cmap.U16(10 + kCount * 2);
+    cmap.U16(10 + COUNT * 2);
     cmap.U16(0);
-    cmap.U16(kFirst);
-    cmap.U16(kCount);
-    for (int codepoint = kFirst; codepoint < kFirst + kCount; ++codepoint) {
+    cmap.U16(FIRST);
+    cmap.U16(COUNT);
+    for (int codepoint = FIRST; codepoint < FIRST + COUNT; ++codepoint) {
         int index = 0;
         for (size_t g = 0; g < glyphs.size(); ++g) {
             if (glyphs[g].codepoint == codepoint) index = static_cast<int>(g);
@@ -174,8 +174,8 @@ std::string CapturedStdout(const std::function<void()> &action) {
 
 void WindowTest::SetUp() {
     testing_control::SetMonitorSize(1366, 768);
-    InitWindow(kWidth, kHeight, "platform test");
-    testing_control::SetFixedFrameTime(kFrameSeconds);
+    InitWindow(SCREEN_WIDTH, SCREEN_HEIGHT, "platform test");
+    testing_control::SetFixedFrameTime(FRAME_SECONDS);
 }
 
 void WindowTest::TearDown() { testing_control::ShutdownWindow(); }

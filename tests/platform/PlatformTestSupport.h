@@ -16,7 +16,7 @@
 
 namespace platform_test {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
 // A folder under the system's temporary directory, removed afterwards.
 class TempDir {
@@ -50,8 +50,8 @@ std::string CapturedStdout(const std::function<void()> &action);
 // A window of the given size with a fixed frame time; closed afterwards.
 class WindowTest : public ::testing::Test {
 protected:
-    static constexpr int kWidth = 80;
-    static constexpr int kHeight = 60;
+    static constexpr int SCREEN_WIDTH = 80;
+    static constexpr int SCREEN_HEIGHT = 60;
     void SetUp() override;
     void TearDown() override;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kBudget = size_t{64} << 20;
+constexpr size_t BUDGET = size_t{64} << 20;
 
 class PrescaleMemoryTest : public platform_test::WindowTest {
 protected:
@@ -32,8 +32,8 @@ TEST_F(PrescaleMemoryTest, ARegionSlidingAcrossItsTextureKeepsItsPicturesWithinT
         EndDrawing();
         largest = std::max(largest, plat::PrescaledBytes());
     }
-    EXPECT_LE(largest, kBudget);
-    EXPECT_GT(largest, kBudget / 2) << "the pictures are kept up to their budget";
+    EXPECT_LE(largest, BUDGET);
+    EXPECT_GT(largest, BUDGET / 2) << "the pictures are kept up to their budget";
 
     UnloadTexture(strip);
     EXPECT_EQ(plat::PrescaledBytes(), 0u) << "a texture's pictures go with it";
@@ -73,12 +73,12 @@ TEST_F(PrescaleMemoryTest, SettingTheSizeTheWindowHasKeepsThePictures) {
     const size_t kept = plat::PrescaledBytes();
     ASSERT_GT(kept, 0u);
 
-    SetWindowSize(kWidth, kHeight);
+    SetWindowSize(SCREEN_WIDTH, SCREEN_HEIGHT);
     EXPECT_EQ(plat::PrescaledBytes(), kept);
     Image after = platform_test::DrawnFrame(draw);
-    EXPECT_EQ(std::memcmp(before.data, after.data, static_cast<size_t>(kWidth) * kHeight * 4), 0);
+    EXPECT_EQ(std::memcmp(before.data, after.data, static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 4), 0);
 
-    SetWindowSize(kWidth + 10, kHeight);
+    SetWindowSize(SCREEN_WIDTH + 10, SCREEN_HEIGHT);
     EXPECT_EQ(plat::PrescaledBytes(), 0u) << "a new size is a new canvas";
     UnloadImage(after);
     UnloadImage(before);

@@ -28,17 +28,17 @@ std::vector<unsigned char> RandomPixels(int width, int height, const std::vector
     return pixels;
 }
 
-const std::vector<unsigned char> kPatchyAlphas = {0, 1, 77, 128, 200, 254, 255, 255};
-const std::vector<unsigned char> kSpriteAlphas = {0, 0, 255};
-const std::vector<unsigned char> kOpaque = {255};
+const std::vector<unsigned char> PATCHY_ALPHAS = {0, 1, 77, 128, 200, 254, 255, 255};
+const std::vector<unsigned char> SPRITE_ALPHAS = {0, 0, 255};
+const std::vector<unsigned char> OPAQUE = {255};
 
 class PrescaleTest : public platform_test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        patchy_ = Written("patchy.png", kPatchyAlphas);
-        sprite_ = Written("sprite.png", kSpriteAlphas);
-        opaque_ = Written("opaque.png", kOpaque);
+        patchy_ = Written("patchy.png", PATCHY_ALPHAS);
+        sprite_ = Written("sprite.png", SPRITE_ALPHAS);
+        opaque_ = Written("opaque.png", OPAQUE);
         sheet_ = LoadTexture("Assets/Sprites/Fliss - Spritesheet 01 - Fly.png");
         font_ = LoadFont("Assets/Fonts/Pixel_QTX.otf");
         for (const Texture2D &texture : {patchy_, sprite_, opaque_, sheet_}) ASSERT_NE(texture.id, 0u);
@@ -179,7 +179,7 @@ namespace {
 // the renderer's scaling copy does, to the last bit.
 TEST(PrescaleBlendTest, EveryAlphaOverManyShadesMatchesTheScaledCopy) {
     InitWindow(520, 260, "blend");
-    testing_control::SetFixedFrameTime(platform_test::kFrameSeconds);
+    testing_control::SetFixedFrameTime(platform_test::FRAME_SECONDS);
     platform_test::TempDir dir;
     std::vector<unsigned char> shades;
     std::vector<unsigned char> alphas;

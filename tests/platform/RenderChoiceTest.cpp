@@ -26,14 +26,14 @@ TEST(RendererChoiceTest, SoftwareHeadlessWhenAskedOrWithoutAnAcceleratedDriver) 
         bool accelerated;
         RendererKind expected;
     } cases[] = {
-        {"x11", nullptr, true, RendererKind::kAccelerated},
-        {"wayland", "", true, RendererKind::kAccelerated},
-        {"x11", "software", true, RendererKind::kSoftware},
-        {"kmsdrm", "SOFTWARE", true, RendererKind::kSoftware},
-        {"wayland", nullptr, false, RendererKind::kSoftware},
-        {"offscreen", nullptr, true, RendererKind::kSoftware},
-        {"dummy", "", true, RendererKind::kSoftware},
-        {"offscreen", "opengl", true, RendererKind::kAccelerated},  // named, so tried
+        {"x11", nullptr, true, RendererKind::ACCELERATED},
+        {"wayland", "", true, RendererKind::ACCELERATED},
+        {"x11", "software", true, RendererKind::SOFTWARE},
+        {"kmsdrm", "SOFTWARE", true, RendererKind::SOFTWARE},
+        {"wayland", nullptr, false, RendererKind::SOFTWARE},
+        {"offscreen", nullptr, true, RendererKind::SOFTWARE},
+        {"dummy", "", true, RendererKind::SOFTWARE},
+        {"offscreen", "opengl", true, RendererKind::ACCELERATED},  // named, so tried
     };
     for (const auto &c : cases) {
         EXPECT_EQ(plat::ChooseRenderer(c.video, c.hint, c.accelerated), c.expected)
@@ -65,7 +65,7 @@ protected:
             unsetenv("SDL_RENDER_DRIVER");
         }
         const std::string log = CapturedStdout([&] { InitWindow(width, height, "renderer"); });
-        testing_control::SetFixedFrameTime(platform_test::kFrameSeconds);
+        testing_control::SetFixedFrameTime(platform_test::FRAME_SECONDS);
         return log;
     }
     static bool DrawsWith(const std::string &log, const std::string &renderer) {

@@ -92,14 +92,14 @@ TEST_F(OpenWindowTest, FullscreenTogglesKeepTheRecordedSizeAndRestoreThePosition
     SetWindowPosition(50, 60);
     ToggleFullscreen();
     EXPECT_TRUE(IsWindowFullscreen());
-    EXPECT_EQ(GetScreenWidth(), kWidth);
-    EXPECT_EQ(GetScreenHeight(), kHeight);
+    EXPECT_EQ(GetScreenWidth(), SCREEN_WIDTH);
+    EXPECT_EQ(GetScreenHeight(), SCREEN_HEIGHT);
     SetWindowPosition(5, 5);  // ignored while fullscreen
     RunFrame();
     ToggleFullscreen();
     EXPECT_FALSE(IsWindowFullscreen());
-    EXPECT_EQ(GetScreenWidth(), kWidth);
-    EXPECT_EQ(GetScreenHeight(), kHeight);
+    EXPECT_EQ(GetScreenWidth(), SCREEN_WIDTH);
+    EXPECT_EQ(GetScreenHeight(), SCREEN_HEIGHT);
     const Vector2 position = control::GetWindowPosition();
     EXPECT_EQ(position.x, 50);
     EXPECT_EQ(position.y, 60);
@@ -108,16 +108,16 @@ TEST_F(OpenWindowTest, FullscreenTogglesKeepTheRecordedSizeAndRestoreThePosition
 TEST_F(OpenWindowTest, SetWindowSizeWhileFullscreenChangesOnlyTheFramebuffer) {
     ToggleFullscreen();
     SetWindowSize(120, 90);
-    EXPECT_EQ(GetScreenWidth(), kWidth);
-    EXPECT_EQ(GetScreenHeight(), kHeight);
+    EXPECT_EQ(GetScreenWidth(), SCREEN_WIDTH);
+    EXPECT_EQ(GetScreenHeight(), SCREEN_HEIGHT);
     Image frame = platform_test::DrawnFrame([] {});
     EXPECT_EQ(frame.width, 120);
     EXPECT_EQ(frame.height, 90);
     UnloadImage(frame);
     ToggleFullscreen();
     frame = platform_test::DrawnFrame([] {});
-    EXPECT_EQ(frame.width, kWidth);
-    EXPECT_EQ(frame.height, kHeight);
+    EXPECT_EQ(frame.width, SCREEN_WIDTH);
+    EXPECT_EQ(frame.height, SCREEN_HEIGHT);
     UnloadImage(frame);
 }
 
@@ -152,12 +152,12 @@ TEST_F(OpenWindowTest, FramesStayTheSameThroughFullscreenAndBack) {
         DrawTexturePro(texture, {0, 0, 2, 1}, {10, 8, 40, 12}, {0, 0}, 0, WHITE);
     };
     Image windowed = platform_test::DrawnFrame(scene);
-    const size_t bytes = static_cast<size_t>(kWidth) * kHeight * 4;
+    const size_t bytes = static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 4;
     for (int toggle = 0; toggle < 2; ++toggle) {
         ToggleFullscreen();
         Image frame = platform_test::DrawnFrame(scene);
-        ASSERT_EQ(frame.width, kWidth);
-        ASSERT_EQ(frame.height, kHeight);
+        ASSERT_EQ(frame.width, SCREEN_WIDTH);
+        ASSERT_EQ(frame.height, SCREEN_HEIGHT);
         EXPECT_EQ(std::memcmp(frame.data, windowed.data, bytes), 0) << "after toggle " << toggle + 1;
         UnloadImage(frame);
     }
@@ -168,7 +168,7 @@ TEST_F(OpenWindowTest, FramesStayTheSameThroughFullscreenAndBack) {
 TEST_F(OpenWindowTest, FrameTimeIsThePreviousFramesWholeDuration) {
     control::SetFixedFrameTime(0.0f);
     control::ShutdownWindow();
-    InitWindow(kWidth, kHeight, "clock");
+    InitWindow(SCREEN_WIDTH, SCREEN_HEIGHT, "clock");
     EXPECT_EQ(GetFrameTime(), 0.0f) << "no frame has ended yet";
     control::SetFixedFrameTime(0.25f);
     BeginDrawing();
@@ -189,7 +189,7 @@ TEST_F(OpenWindowTest, FrameTimeIsThePreviousFramesWholeDuration) {
 TEST_F(OpenWindowTest, RealFrameTimeCountsFromInitWindowAndTheOuterBeginDrawing) {
     control::SetFixedFrameTime(0.0f);
     control::ShutdownWindow();
-    InitWindow(kWidth, kHeight, "clock");
+    InitWindow(SCREEN_WIDTH, SCREEN_HEIGHT, "clock");
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     RunFrame();
     EXPECT_GE(GetFrameTime(), 0.03f) << "the time since InitWindow";

@@ -12,18 +12,18 @@
 
 namespace {
 
-constexpr int kWidth = 900;
-constexpr int kHeight = 600;
-constexpr int kSpriteSize = 16;
-constexpr int kSpriteCount = 12;
+constexpr int SCREEN_WIDTH = 900;
+constexpr int SCREEN_HEIGHT = 600;
+constexpr int SPRITE_SIZE = 16;
+constexpr int SPRITE_COUNT = 12;
 
 // A 16x16 checker with a bright corner, so flips show; written as a PNG and
 // loaded back the way the game loads its sprites.
 Texture2D MakeSpriteTexture() {
-    std::vector<unsigned char> rgba(kSpriteSize * kSpriteSize * 4);
-    for (int y = 0; y < kSpriteSize; ++y) {
-        for (int x = 0; x < kSpriteSize; ++x) {
-            unsigned char *p = &rgba[(y * kSpriteSize + x) * 4];
+    std::vector<unsigned char> rgba(SPRITE_SIZE * SPRITE_SIZE * 4);
+    for (int y = 0; y < SPRITE_SIZE; ++y) {
+        for (int x = 0; x < SPRITE_SIZE; ++x) {
+            unsigned char *p = &rgba[(y * SPRITE_SIZE + x) * 4];
             const bool light = ((x / 4) + (y / 4)) % 2 == 0;
             const bool corner = x < 4 && y < 4;
             p[0] = corner ? 255 : light ? 240 : 40;
@@ -33,7 +33,7 @@ Texture2D MakeSpriteTexture() {
         }
     }
     const std::string path = (std::filesystem::temp_directory_path() / "kalvora-demo-sprite.png").string();
-    stbi_write_png(path.c_str(), kSpriteSize, kSpriteSize, 4, rgba.data(), kSpriteSize * 4);
+    stbi_write_png(path.c_str(), SPRITE_SIZE, SPRITE_SIZE, 4, rgba.data(), SPRITE_SIZE * 4);
     return LoadTexture(path.c_str());
 }
 
@@ -67,16 +67,16 @@ std::string GamepadLine(int pad) {
 }
 
 void DrawSprites(Texture2D sprite, float time) {
-    for (int i = 0; i < kSpriteCount; ++i) {
+    for (int i = 0; i < SPRITE_COUNT; ++i) {
         const float x = 80.0f + i * 60.0f + 20.0f * std::sin(time * 2.0f + i);
         const float y = 300.0f + 40.0f * std::cos(time * 1.5f + i * 0.7f);
         const float flip = (i % 2 == 0) ? 1.0f : -1.0f;  // odd sprites are mirrored
-        const Rectangle source{0, 0, flip * kSpriteSize, kSpriteSize};
+        const Rectangle source{0, 0, flip * SPRITE_SIZE, SPRITE_SIZE};
         DrawTexturePro(sprite, source, Rectangle{x, y, 48, 48}, Vector2{24, 24}, i == 0 ? time * 90.0f : 0.0f,
                        i % 3 == 0 ? WHITE : Fade(WHITE, 0.6f));
     }
     // A strip whose source runs past the texture: it repeats and scrolls.
-    DrawTexturePro(sprite, Rectangle{time * 20.0f, 0, kSpriteSize * 20.0f, kSpriteSize}, Rectangle{0, 380, 640, 32},
+    DrawTexturePro(sprite, Rectangle{time * 20.0f, 0, SPRITE_SIZE * 20.0f, SPRITE_SIZE}, Rectangle{0, 380, 640, 32},
                    Vector2{0, 0}, 0.0f, WHITE);
 }
 
@@ -107,7 +107,7 @@ void DrawReadouts(Font font, int lastKey) {
 }  // namespace
 
 int main() {
-    InitWindow(kWidth, kHeight, "KALVORA platform demo");
+    InitWindow(SCREEN_WIDTH, SCREEN_HEIGHT, "KALVORA platform demo");
     SetTargetFPS(60);
     const Texture2D sprite = MakeSpriteTexture();
     const Font font = LoadDemoFont();

@@ -27,7 +27,7 @@ namespace tc = testing_control;
 
 namespace {
 
-const char* const kPictureNames[] = {"first-mountain", "second-mountain", "arena"};
+const char* const PICTURE_NAMES[] = {"first-mountain", "second-mountain", "arena"};
 
 void take_picture(int levelIndex, const fs::path& output) {
     Level level(2, levelIndex, -1);
@@ -37,7 +37,7 @@ void take_picture(int levelIndex, const fs::path& output) {
     level.backgrounds[levelIndex].Draw();
     GameSystem::Render();
     EndDrawing();
-    write_frame_png(output / (std::string(kPictureNames[levelIndex]) + "-900x600.png"));
+    write_frame_png(output / (std::string(PICTURE_NAMES[levelIndex]) + "-900x600.png"));
 }
 
 void take_results_won(int width, int height, const fs::path& output) {
