@@ -3,9 +3,11 @@
 #include <random>
 
 #include "BehaviorUtils.h"
+#include "FrameBound.h"
 #include "FrontEnd.h"
 #include "QTX.h"
 #include "UISystem.h"
+#include "frame_clock.h"
 #include "settings.h"
 
 namespace {
@@ -33,6 +35,8 @@ void tear_down(TitleMusic& music) {
 const FrontEnd* RunningFrontEnd() { return running; }
 
 int RunProgram() {
+    // No frame, however long it really took, simulates more than this.
+    SetMaxFrameTime(kMaxFrameSeconds);
     // Picks one of the two title backgrounds; seeded like the actors' draws,
     // so a test can choose it.
     std::mt19937 roll(next_seed());
