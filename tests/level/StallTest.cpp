@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -15,6 +16,7 @@
 
 #include "Controllers.h"
 #include "DisplayMode.h"
+#include "Fliss.h"
 #include "FrameBound.h"
 #include "Morsk.h"
 #include "Osgar.h"
@@ -201,6 +203,12 @@ protected:
         UseSize(kSizes[scene.size]);
         SetMaxFrameTime(bound);
         SetFrameTime(kFrame);
+        // The same draws and the same flights of the birds in every run:
+        // their simple flights are timed by a clock that here follows the
+        // frames played rather than the wall.
+        std::srand(1);
+        double playedSeconds = 0;
+        set_millis_clock([&playedSeconds] { return static_cast<std::uint32_t>(playedSeconds * 1000); });
         Controller_0.type = Controller::KEYBOARD;
         Controller_0.keyboardBinds[Controller::MOVE_RIGHT] = KEY_D;
         Controller_0.keyboardBinds[Controller::JUMP] = KEY_SPACE;
@@ -269,6 +277,7 @@ protected:
         bool wasClimbing = false;
         float fallerY = 0;
         script.Watch([&](long frame) {
+            playedSeconds += GetFrameTime();
             if (stallHook < 0 && frame >= earliest && MomentHeld(scene.moment, play, fallerY)) {
                 stallHook = frame;
                 out.momentHeld = true;
@@ -303,6 +312,7 @@ protected:
             out.grounded.push_back(P(i).grounded);
         }
         out.endOverlap = deepest_overlap(out.endPair);
+        set_millis_clock(nullptr);
         return out;
     }
 
