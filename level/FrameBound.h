@@ -4,8 +4,10 @@
 // one frame than the collision pass, which looks one frame ahead, can
 // follow. It is one frame of the lowest frame-rate cap the settings offer,
 // so every cap runs exactly as chosen. Measured by the stall table's
-// LargestSafeFrame runs: fullscreen at 3840 x 2160, where speeds in pixels
-// are largest, keeps to the rules up to 0.075 s and loses a life at 1/12 s.
+// LargestSafeFrame runs (one unbounded frame after frames of a 64th of a
+// second, every scene of the table): the windowed sizes keep to the rules
+// up to 0.3 s, fullscreen at 3840 x 2160, where speeds in pixels are
+// largest, up to 0.1 s; this bound leaves half as much again to spare.
 #ifndef KALVORA_LEVEL_FRAMEBOUND_H
 #define KALVORA_LEVEL_FRAMEBOUND_H
 

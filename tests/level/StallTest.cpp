@@ -446,9 +446,10 @@ TEST_F(ExactFrameTimes, FramesUpToTheBoundAreUsedAsTheyAre) {
     }
 }
 
-// The measurement the bound was chosen by: per size, with no bound, the
-// longest single frame after which every scene of the table still keeps to
-// the rules. Run by hand:
+// The measurement the bound was chosen by: for each size, mountain and
+// player count, with no bound, the longest of a few single frames (up to
+// 0.3 s) after which every moment of the table still keeps to the rules.
+// Slow at fullscreen size, so run by hand:
 //   play_tests --gtest_also_run_disabled_tests --gtest_filter='*LargestSafeFrame*'
 class LargestSafeFrame : public StallRun, public ::testing::WithParamInterface<int> {};
 
