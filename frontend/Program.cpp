@@ -9,7 +9,9 @@
 #include "ProgramTesting.h"
 #include "engine/SeedSource.h"
 #include "engine/UISystem.h"
+#include "level/FrameBound.h"
 #include "level/QTX.h"
+#include "platform/frame_clock.h"
 #include "storage/settings.h"
 
 namespace {
@@ -53,6 +55,8 @@ int RunProgram() {
     if (!assets_found()) {
         return 1;
     }
+    // No frame, however long it really took, simulates more than this.
+    SetMaxFrameTime(MAX_FRAME_SECONDS);
     // Picks one of the two title backgrounds; seeded like the actors' draws,
     // so a test can choose it.
     std::mt19937 roll(next_seed());

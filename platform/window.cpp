@@ -10,6 +10,7 @@
 
 #include "close_signals.h"
 #include "core.h"
+#include "frame_clock.h"
 #include "render.h"
 #include "render_choice.h"
 
@@ -36,9 +37,10 @@ struct WindowState {
 struct FrameClock {
     double previous = 0.0;  // the last time stamp taken
     double update = 0.0;    // BeginDrawing's share of the frame
-    double frame = 0.0;     // what GetFrameTime reports
+    double frame = 0.0;     // the frame's time, measured or fixed
     double target = 0.0;    // the frame cap, 0 for none
     float fixed = 0.0f;     // test control: every frame lasts this long
+    float longest = 0.0f;   // the most GetFrameTime reports, 0 for no bound
 };
 
 constexpr int DEFAULT_REFRESH_RATE = 60;
@@ -211,7 +213,11 @@ void SetTargetFPS(int fps) {
     TraceLog(LOG_INFO, "TIMER: Target time per frame: %.3f milliseconds", frameClock.target * 1000.0);
 }
 
-float GetFrameTime(void) { return static_cast<float>(frameClock.frame); }
+float GetFrameTime(void) {
+    const double longest = frameClock.longest;
+    if (longest > 0.0 && frameClock.frame > longest) return frameClock.longest;
+    return static_cast<float>(frameClock.frame);
+}
 
 void SetExitKey(int key) { state.exitKey = key; }
 
@@ -317,3 +323,7 @@ int GetRandomValue(int min, int max) {
 }
 
 }  // extern "C"
+
+void SetMaxFrameTime(float seconds) { frameClock.longest = seconds > 0.0f ? seconds : 0.0f; }
+
+float GetMaxFrameTime() { return frameClock.longest; }

@@ -9,27 +9,45 @@
 
 #include "ProgramTestSupport.h"
 #include "actors/Player.h"
+#include "actors/Player.h"
+#include "engine/GameSystem.h"
 #include "engine/GameSystem.h"
 #include "frontend/LevelSelectScreen.h"
+#include "frontend/LevelSelectScreen.h"
 #include "input/Controllers.h"
+#include "input/Controllers.h"
+#include "level/FrameBound.h"
+#include "platform/prescale.h"
 #include "platform/prescale.h"
 #include "platform/testing.h"
 #include "storage/settings.h"
+#include "tests/level/HeapInUse.h"
 #include "tests/level/HeapInUse.h"
 
 namespace tc = testing_control;
 
 namespace {
 
-// Long frames hurry a level's ending through its freeze, scroll and wait.
+// The longest frames the program simulates hurry a level's ending through
+// its freeze, scroll and wait.
 constexpr float MENU_FRAME = 1.0f / 60.0f;
-constexpr float ENDING_FRAME = 0.25f;
-// Enough long frames for the longest ending: a won level's freeze, its
-// scroll over twenty block heights and the wait before the results.
-constexpr long ENDING_FRAMES = 80;
+constexpr float ENDING_FRAME = MAX_FRAME_SECONDS;
+// Enough long frames for the longest ending: a won level's freeze (6 s),
+// its scroll over twenty block heights at six a second and the wait before
+// the results (3 s), with a second to spare.
+constexpr long ENDING_FRAMES = static_cast<long>((6 + 20.0f / 6 + 3 + 1) / ENDING_FRAME) + 1;
 
 const LevelSelectScreen& level_select(const FrontEnd& front) {
     return dynamic_cast<const LevelSelectScreen&>(front.screens[LEVEL_SELECT_MENU]);
+}
+
+// The lives of the running level's players.
+std::vector<int> all_lives() {
+    std::vector<int> lives;
+    const auto players = GameSystem::GameObjects.find("Player");
+    if (players == GameSystem::GameObjects.end()) return lives;
+    for (const auto& entry : players->second) lives.push_back(entry.second->getComponent<Script, Player>().lives);
+    return lives;
 }
 
 // Player 1's character in the running level, or null.
@@ -165,7 +183,20 @@ TEST_F(LevelStart, TheWholeProgramRunsThroughBothMountainsAndQuitsWithTheHeapFla
     // left through the pause menu; the heap is read back in the menus.
     constexpr int LEVELS = 6;
     std::vector<std::size_t> heap;
-    long f = LeaveThroughPause(PressKeys(OpenPanel(2, 0), {KEY_ENTER}) + 5);
+    const long started = PressKeys(OpenPanel(2, 0), {KEY_ENTER});
+    // One frame of the first level stalls for ten seconds: the level reads
+    // the program's bound instead, and a second later both players still
+    // stand with all their lives.
+    At(started + 4, [] { tc::SetFixedFrameTime(10.0f); });
+    At(started + 5, [] {
+        EXPECT_EQ(GetFrameTime(), MAX_FRAME_SECONDS) << "the stalled frame";
+        tc::SetFixedFrameTime(MENU_FRAME);
+    });
+    At(started + 66, [] {
+        EXPECT_EQ(all_lives(), (std::vector<int>{3, 3}));
+        EXPECT_FALSE(GameSystem::GameObjects.empty()) << "the level still runs";
+    });
+    long f = LeaveThroughPause(started + 67);
     At(f, [&heap] { heap.push_back(ProgramHeap()); });
     for (int played = 1; played < LEVELS; ++played) {
         // Close the panel, show the other mountain, open the panel, start.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "platform/frame_clock.h"
 
 namespace {
 
@@ -181,6 +182,36 @@ TEST_F(OpenWindowTest, FrameTimeIsThePreviousFramesWholeDuration) {
     EXPECT_EQ(GetFrameTime(), 0.25f) << "changes only in EndDrawing";
     EndDrawing();
     EXPECT_EQ(GetFrameTime(), 0.5f);
+}
+
+// The longest frame time: fixed and measured frames beyond it read as it,
+// shorter ones exactly as they are; without one, or after the window is
+// shut down, GetFrameTime is unbounded.
+TEST_F(OpenWindowTest, MaxFrameTimeBoundsLongFramesOnly) {
+    EXPECT_EQ(GetMaxFrameTime(), 0.0f) << "none by default";
+    control::SetFixedFrameTime(10.0f);
+    RunFrame();
+    EXPECT_EQ(GetFrameTime(), 10.0f) << "unbounded, as raylib";
+    SetMaxFrameTime(0.1f);
+    EXPECT_EQ(GetMaxFrameTime(), 0.1f);
+    EXPECT_EQ(GetFrameTime(), 0.1f) << "the frame already ended reads the bound too";
+    for (float seconds : {0.6f, 0.1f, 1.0f / 15, 1.0f / 30, 1.0f / 60, 1.0f / 240}) {
+        control::SetFixedFrameTime(seconds);
+        RunFrame();
+        EXPECT_EQ(GetFrameTime(), seconds > 0.1f ? 0.1f : seconds) << seconds;
+    }
+    // Measured frames: a stall of 0.3 s reads as the bound.
+    control::SetFixedFrameTime(0.0f);
+    BeginDrawing();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EndDrawing();
+    EXPECT_EQ(GetFrameTime(), 0.1f);
+    SetMaxFrameTime(-1.0f);
+    EXPECT_EQ(GetMaxFrameTime(), 0.0f) << "a bound <= 0 is none";
+    SetMaxFrameTime(0.1f);
+    control::ShutdownWindow();
+    EXPECT_EQ(GetMaxFrameTime(), 0.0f) << "the shut-down layer has none";
+    InitWindow(SCREEN_WIDTH, SCREEN_HEIGHT, "clock");
 }
 
 // The real clock: loading before the first frame shows up as one long first

@@ -1,0 +1,16 @@
+// The platform's one addition to raylib's frame clock: a longest frame time
+// the program may set, so that one long frame (a stall, a busy machine, a
+// dragged or restored window) never simulates more than that.
+#ifndef KALVORA_PLATFORM_FRAME_CLOCK_H
+#define KALVORA_PLATFORM_FRAME_CLOCK_H
+
+// From now on GetFrameTime reports at most `seconds`, whether the frame was
+// measured or fixed by a test; shorter frames are reported exactly as they
+// are. A value <= 0 (the default, also after the window is shut down)
+// removes the bound: GetFrameTime is then unbounded, as raylib's is.
+void SetMaxFrameTime(float seconds);
+
+// The bound set, or 0 for none.
+float GetMaxFrameTime();
+
+#endif  // KALVORA_PLATFORM_FRAME_CLOCK_H
