@@ -1,13 +1,6 @@
 #include "EnemyHelpers.h"
 
-#include <variant>
-
 #include "engine/VantelUI.h"
-#include "storage/settings.h"
-
-bool advanced_ai() {
-    return std::get<bool>(ini["Game"]["AdvancedAI"]);
-}
 
 float screen_scale() {
     return GetScreenHeight() / UISystem::WINDOW_HEIGHT_REF;

@@ -1,5 +1,5 @@
-// Rules the enemies, the icicle and the goal bird share: the advanced
-// setting, the screen-height scale, the player tests they make, and aiming
+// Rules the enemies, the icicle and the goal bird share: the screen-height
+// scale, the player tests they make, and aiming
 // at a point.
 #ifndef KALVORA_ACTORS_ENEMY_HELPERS_H
 #define KALVORA_ACTORS_ENEMY_HELPERS_H
@@ -8,9 +8,6 @@
 
 #include "Player.h"
 #include "engine/Vantel.h"
-
-// The "AdvancedAI" setting, read anew at each use.
-bool advanced_ai();
 
 // Screen height over the reference height: the scale of the enemies' own
 // speeds and distances.

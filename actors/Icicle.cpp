@@ -5,6 +5,7 @@
 #include "BehaviorUtils.h"
 #include "Block.h"
 #include "EnemyHelpers.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "BehaviorUtils.h"
 #include "EnemyHelpers.h"
 #include "Icicle.h"
+#include "storage/settings.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "actors/RedCondor.h"
 #include "engine/PartLookup.h"
 #include "engine/SeedSource.h"
+#include "storage/settings.h"
 #include "storage/SettingsStore.h"
 
 void put_pieces(std::map<int, GameObject*>& row, GameObject* prefab, const std::string& list) {

@@ -3,6 +3,7 @@
 #include "QTX.h"
 #include "actors/EnemyHelpers.h"
 #include "input/Controllers.h"
+#include "storage/settings.h"
 
 namespace {
 

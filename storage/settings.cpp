@@ -91,4 +91,6 @@ void init_config() {
     SetExitKey(0);  // the menus read the escape key themselves
 }
 
+bool advanced_ai() { return std::get<bool>(ini["Game"]["AdvancedAI"]); }
+
 bool old_fashioned() { return std::get<bool>(ini["Graphics"]["OldFashioned"]); }

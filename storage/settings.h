@@ -11,6 +11,10 @@
 // four bindings and opens the audio device.
 void init_config();
 
+// Whether "Game" AdvancedAI asks for the cleverer enemies, read anew at each
+// use.
+bool advanced_ai();
+
 // Whether "Graphics" OldFashioned asks for the retro look: the old title
 // background, sign, music and cleared stamp.
 bool old_fashioned();
