@@ -43,12 +43,12 @@ void Backdrop::Draw() {
     mountain.Draw(WHITE);
     middlePines.Draw(WHITE);
     frontPines.Draw(WHITE);
-    Scroll(GetFrameTime());
+    scroll(GetFrameTime());
 }
 
 // The mountain re-enters from beyond the right edge once it has left on the
 // left; the pines' textures repeat, so they scroll without end.
-void Backdrop::Scroll(float seconds) {
+void Backdrop::scroll(float seconds) {
     if (mountain.dest.x + mountain.dest.width >= 0) {
         mountain.Move(Vector2{-MOUNTAIN_SPEED * seconds, 0});
     } else {

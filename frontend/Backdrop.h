@@ -24,7 +24,7 @@ public:
     UISprite middlePines;
 
 private:
-    void Scroll(float seconds);
+    void scroll(float seconds);
 };
 
 #endif  // KALVORA_FRONTEND_BACKDROP_H

@@ -20,11 +20,11 @@ bool any_record() {
     });
 }
 
-void back_to_rankings(MenuShell& shell) { shell.changeScreen(RANKINGS_MENU, 0); }
+void back_to_rankings(MenuShell& shell) { shell.ChangeScreen(RANKINGS_MENU, 0); }
 
 }  // namespace
 
-void delete_rankings() {
+void deleteRankings() {
     if (any_record()) backup_sav();
     for (std::array<int, 4>* list : RECORD_LISTS) list->fill(0);
     save_sav();
@@ -37,7 +37,7 @@ DeleteRankingsScreen::DeleteRankingsScreen(RankingPage& page)
       page(page) {}
 
 // Every side of the box grows with the window's width.
-void DeleteRankingsScreen::DrawBox() {
+void DeleteRankingsScreen::drawBox() {
     const float unit = screen_width() / UISystem::WINDOW_WIDTH_REF;
     const Rectangle box{screen_width() / 2 - 190 * unit, screen_height() / 2 - 90 * unit, 380 * unit, 180 * unit};
     DrawRectanglePro(box, Vector2{0, 0}, 0, translucent_black(0.9f));
@@ -45,8 +45,8 @@ void DeleteRankingsScreen::DrawBox() {
 
 void DeleteRankingsScreen::Frame(MenuShell& shell) {
     page.Draw();
-    shell.drawLegend(LEGEND_SELECT_MOVE_SIDEWAYS_RETURN);
-    DrawBox();
+    shell.DrawLegend(LEGEND_SELECT_MOVE_SIDEWAYS_RETURN);
+    drawBox();
     question.Draw(WHITE);
     yes.Draw(RED);
     no.Draw(WHITE);
@@ -55,7 +55,7 @@ void DeleteRankingsScreen::Frame(MenuShell& shell) {
         const bool deleting = shell.menu_option == YES;
         back_to_rankings(shell);
         if (deleting) {
-            delete_rankings();
+            deleteRankings();
             page.refresh_ranking_labels();
         }
     } else if (back_input()) {

@@ -20,7 +20,7 @@ public:
     UIText no;
 
 private:
-    void DrawBox();
+    void drawBox();
 
     RankingPage& page;
 };
@@ -28,6 +28,6 @@ private:
 // Backs the records up, unless there is nothing to keep, then zeroes and
 // saves them. A delete of records already deleted leaves the last real
 // backup as it was.
-void delete_rankings();
+void deleteRankings();
 
 #endif  // KALVORA_FRONTEND_DELETERANKINGSSCREEN_H

@@ -12,10 +12,10 @@ FrontEnd::FrontEnd(TitleMusic& music, int titleBackground)
 
 void FrontEnd::LayOut() {
     update_window();
-    Rescale();
+    rescale();
 }
 
-void FrontEnd::Rescale() {
+void FrontEnd::rescale() {
     UISystem::Reescale();
     legend.Follow();
     screens.rankings.Follow();
@@ -26,14 +26,14 @@ void FrontEnd::Rescale() {
 // Whatever changed the window's size (a settings change, a full-window mode
 // on a monitor of any size), the menus are laid out for the size it really
 // has before anything is drawn, the cursor included.
-void FrontEnd::FollowWindowSize() {
+void FrontEnd::followWindowSize() {
     if (GetScreenWidth() == laidOutWidth && GetScreenHeight() == laidOutHeight) return;
-    Rescale();
+    rescale();
     if (shell.menu_state != INTRO) shell.place_menu_cursor(shell.menu_option);
 }
 
 // A key and a button in one frame leave the gamepad's glyphs.
-void FrontEnd::UpdateGlyphs() {
+void FrontEnd::updateGlyphs() {
     if (GamepadDetected(0)) {
         shell.glyphs = GAMEPAD_GLYPHS;
     } else if (KeyboardDetected()) {
@@ -43,7 +43,7 @@ void FrontEnd::UpdateGlyphs() {
 
 // Down before up, both in one frame if both are pressed; the delete box's
 // answers lie side by side.
-void FrontEnd::MoveCursor() {
+void FrontEnd::moveCursor() {
     cursor.sprite.Draw(WHITE);
     const bool sideways = shell.menu_state == DELETE_RANKINGS_MENU;
     if (sideways ? right_input() : down_input()) {
@@ -57,10 +57,10 @@ void FrontEnd::MoveCursor() {
 }
 
 bool FrontEnd::Frame() {
-    FollowWindowSize();
+    followWindowSize();
     BeginDrawing();
     ClearBackground(BLACK);
-    UpdateGlyphs();
+    updateGlyphs();
     backdrop.Draw();
     if (shell.menu_state == INTRO) {
         screens[INTRO].Frame(shell);
@@ -74,7 +74,7 @@ bool FrontEnd::Frame() {
     screens[shell.menu_state].Frame(shell);
     // Leaving ends the loop in the middle of the frame.
     if (shell.leaving) return false;
-    if (!shell.menu_cursor_hidden) MoveCursor();
+    if (!shell.menu_cursor_hidden) moveCursor();
     EndDrawing();
     return true;
 }

@@ -34,10 +34,10 @@ public:
 
 private:
     // Lays every element out for the window's size and notes that size.
-    void Rescale();
-    void FollowWindowSize();
-    void UpdateGlyphs();
-    void MoveCursor();
+    void rescale();
+    void followWindowSize();
+    void updateGlyphs();
+    void moveCursor();
 
     // The window size the elements were last laid out for.
     int laidOutWidth = 0;

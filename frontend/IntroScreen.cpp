@@ -44,7 +44,7 @@ bool IntroScreen::Logo::Fade() {
     return true;
 }
 
-void IntroScreen::TitleScreen() {
+void IntroScreen::titleScreen() {
     signs.Draw();
     notice.Draw(WHITE);
     promptBlink.Update(GetFrameTime());
@@ -57,7 +57,7 @@ void IntroScreen::Frame(MenuShell& shell) {
     } else if (intro_step == 1) {
         if (secondLogo.Fade()) intro_step = TITLE_SCREEN_STEP;
     } else {
-        TitleScreen();
+        titleScreen();
     }
 
     if (KeyboardDetected() || GamepadDetected(0)) {

@@ -31,7 +31,7 @@ public:
     Blinker promptBlink{true};
 
 private:
-    void TitleScreen();
+    void titleScreen();
 
     TitleSigns& signs;
 };

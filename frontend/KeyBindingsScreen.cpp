@@ -61,16 +61,16 @@ Controller& KeyBindingsScreen::Binding() const {
 }
 
 void KeyBindingsScreen::Frame(MenuShell& shell) {
-    shell.drawLegend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
+    shell.DrawLegend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
     const int row = shell.menu_option;
     binding_control = row >= FIRST_ACTION_ROW ? ACTIONS[row - FIRST_ACTION_ROW] : Controller::NO_CONTROL;
     const int step = next_input() ? +1 : previous_input() ? -1 : 0;
     if (row == PLAYER_ROW && step != 0) {
-        ChangePlayer(step);
+        changePlayer(step);
     } else if (row == DEVICE_ROW && step != 0) {
-        ChangeDevice(step);
+        changeDevice(step);
     } else if (row >= FIRST_ACTION_ROW && capturing) {
-        Capture(shell);
+        capture(shell);
     } else if (row >= FIRST_ACTION_ROW && confirm_input()) {
         // The capture reads inputs from the next frame on, so the confirm
         // input that started it is never taken as the binding.
@@ -80,49 +80,49 @@ void KeyBindingsScreen::Frame(MenuShell& shell) {
     Draw();
     if (back_input()) {
         if (capturing) {
-            EndCapture(shell);
+            endCapture(shell);
         } else {
-            shell.changeScreen(SETTINGS_MENU, SettingsScreen::KEY_BINDINGS_ROW);
+            shell.ChangeScreen(SETTINGS_MENU, SettingsScreen::KEY_BINDINGS_ROW);
         }
     }
 }
 
-void KeyBindingsScreen::ChangePlayer(int step) {
+void KeyBindingsScreen::changePlayer(int step) {
     binding_player = mod(binding_player + step, PLAYERS);
     player.value.SetText(std::to_string(binding_player + 1), true);
     shown_type = Binding().type;
     device.value.SetText(device_name(shown_type), true);
-    RefreshIcons();
+    refreshIcons();
 }
 
 // The device goes into the settings store at once, so it is kept whether or
 // not a binding is captured for it.
-void KeyBindingsScreen::ChangeDevice(int step) {
+void KeyBindingsScreen::changeDevice(int step) {
     shown_type = mod(shown_type + step, DEVICES);
     device.value.SetText(device_name(shown_type), true);
     Binding().type = static_cast<Controller::Type>(shown_type);
     save_controls(binding_player);
-    RefreshIcons();
+    refreshIcons();
 }
 
-void KeyBindingsScreen::Capture(MenuShell& shell) {
+void KeyBindingsScreen::capture(MenuShell& shell) {
     const CaptureOutcome outcome = capture_binding(binding_player, binding_control);
     if (outcome.kind == CaptureOutcome::CONFLICT) {
         conflict.SetText(conflict_text(outcome.otherPlayer, outcome.otherControl), true);
         conflict_shown = true;
     } else if (outcome.kind == CaptureOutcome::ACCEPTED) {
-        EndCapture(shell);
+        endCapture(shell);
     }
-    RefreshIcons();
+    refreshIcons();
 }
 
-void KeyBindingsScreen::EndCapture(MenuShell& shell) {
+void KeyBindingsScreen::endCapture(MenuShell& shell) {
     capturing = false;
     shell.menu_cursor_hidden = false;
     conflict_shown = false;
 }
 
-void KeyBindingsScreen::RefreshIcons() {
+void KeyBindingsScreen::refreshIcons() {
     Controller& binding = Binding();
     const float scale = icon_scale(binding);
     for (ActionRow& row : actions) {

@@ -49,11 +49,11 @@ public:
 
 private:
     Controller& Binding() const;
-    void ChangePlayer(int step);
-    void ChangeDevice(int step);
-    void Capture(MenuShell& shell);
-    void EndCapture(MenuShell& shell);
-    void RefreshIcons();
+    void changePlayer(int step);
+    void changeDevice(int step);
+    void capture(MenuShell& shell);
+    void endCapture(MenuShell& shell);
+    void refreshIcons();
     void Draw();
 };
 

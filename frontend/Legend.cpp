@@ -88,7 +88,7 @@ void Legend::Follow() {
     }
 }
 
-Texture Legend::IconTexture(const std::string& file) {
+Texture Legend::iconTexture(const std::string& file) {
     auto found = iconTextures.find(file);
     if (found == iconTextures.end()) {
         found = iconTextures.emplace(file, input_icon(file)).first;
@@ -106,7 +106,7 @@ void Legend::Build(Hints& hints, LEGEND legend, GLYPH_SET glyphs) {
         const auto& files = glyphs == KEYBOARD_GLYPHS ? hint.keys : hint.buttons;
         for (const char* file : files) {
             if (*file == '\0') continue;
-            hints.icons.push_back(std::make_unique<UISprite>(IconTexture(icon_path(glyphs, file)),
+            hints.icons.push_back(std::make_unique<UISprite>(iconTexture(icon_path(glyphs, file)),
                                                              Vector2{W, ICON_BOTTOM}, iconScale, iconScale,
                                                              UIObject::BOTTOM_RIGHT, false, 1.0f));
             ++icons;

@@ -54,7 +54,7 @@ private:
     // Reads the laid-out chains, for the tests of their layout.
     friend struct LegendTestPeer;
 
-    Texture IconTexture(const std::string& file);
+    Texture iconTexture(const std::string& file);
     void Build(Hints& hints, LEGEND legend, GLYPH_SET glyphs);
 
     std::map<std::string, Texture> iconTextures;

@@ -64,17 +64,17 @@ LevelSelectScreen::LevelSelectScreen(PlayerJoinScreen& join, RankingPage& rankin
       rankings(rankings) {}
 
 void LevelSelectScreen::Frame(MenuShell& shell) {
-    DrawLevel();
+    drawLevel();
     if (panel.open) {
-        DrawPanel(shell);
-        HandlePanelInputs(shell);
+        drawPanel(shell);
+        handlePanelInputs(shell);
     } else {
-        shell.drawLegend(LEGEND_SELECT_CHANGE_LEVEL);
-        ChooseLevel(shell);
+        shell.DrawLegend(LEGEND_SELECT_CHANGE_LEVEL);
+        chooseLevel(shell);
     }
 }
 
-void LevelSelectScreen::DrawLevel() {
+void LevelSelectScreen::drawLevel() {
     const Rectangle preview = firstPreview.dest;
     DrawRectangleLinesEx({preview.x - FRAME_THICKNESS, preview.y - FRAME_THICKNESS,
                           preview.width + 2 * FRAME_THICKNESS, preview.height + 2 * FRAME_THICKNESS},
@@ -90,10 +90,10 @@ void LevelSelectScreen::DrawLevel() {
     titles[level_option].Draw(WHITE);
 }
 
-void LevelSelectScreen::ChooseLevel(MenuShell& shell) {
+void LevelSelectScreen::chooseLevel(MenuShell& shell) {
     if (back_input()) {
         shell.menu_cursor_hidden = false;
-        shell.changeScreen(PLAYER_JOIN_MENU, 0);
+        shell.ChangeScreen(PLAYER_JOIN_MENU, 0);
     } else if (left_input()) {
         level_option = mod(level_option - 1, MENU_LEVELS);
     } else if (right_input()) {
@@ -106,7 +106,7 @@ void LevelSelectScreen::ChooseLevel(MenuShell& shell) {
     }
 }
 
-void LevelSelectScreen::DrawPanel(MenuShell& shell) {
+void LevelSelectScreen::drawPanel(MenuShell& shell) {
     draw_panel_box();
     start.Draw(panel.CanStart() ? PINK : GRAY);
     modifierLabel.SetText(panel.ModifierName(), true);
@@ -114,7 +114,7 @@ void LevelSelectScreen::DrawPanel(MenuShell& shell) {
     timeLabel.SetText(panel.TimeText(), true);
     timeLabel.Draw(panel.HasTime() ? WHITE : GRAY);
     settings.Draw(YELLOW);
-    shell.drawLegend(LEGEND_SELECT_MOVE_RETURN);
+    shell.DrawLegend(LEGEND_SELECT_MOVE_RETURN);
     if (panel.warningShown) {
         warning.Draw(RED);
     }
@@ -123,10 +123,10 @@ void LevelSelectScreen::DrawPanel(MenuShell& shell) {
 // The first input that applies acts, whatever the row: so in the frame in
 // which right or left goes down, the time does not change yet, and from the
 // next frame on it changes in every frame the input is held.
-void LevelSelectScreen::HandlePanelInputs(MenuShell& shell) {
+void LevelSelectScreen::handlePanelInputs(MenuShell& shell) {
     const int row = shell.menu_option;
     if (confirm_input()) {
-        ConfirmRow(shell, row);
+        confirmRow(shell, row);
     } else if (right_input()) {
         if (row == MODIFIER_ROW) panel.CycleModifier(+1);
     } else if (left_input()) {
@@ -141,11 +141,11 @@ void LevelSelectScreen::HandlePanelInputs(MenuShell& shell) {
     }
 }
 
-void LevelSelectScreen::ConfirmRow(MenuShell& shell, int row) {
+void LevelSelectScreen::confirmRow(MenuShell& shell, int row) {
     switch (row) {
     case START_ROW:
         if (panel.Start()) {
-            StartLevel();
+            startLevel();
         }
         break;
     case MODIFIER_ROW: panel.CycleModifier(+1); break;
@@ -154,12 +154,12 @@ void LevelSelectScreen::ConfirmRow(MenuShell& shell, int row) {
         // The panel stays open for the way back from the settings.
         panel.warningShown = false;
         shell.settings_return_state = LEVEL_SELECT_MENU;
-        shell.changeScreen(SETTINGS_MENU, 0);
+        shell.ChangeScreen(SETTINGS_MENU, 0);
         break;
     }
 }
 
-void LevelSelectScreen::StartLevel() {
+void LevelSelectScreen::startLevel() {
     Game(join.playerCount, level_option, panel.LevelModifier());
     rankings.refresh_ranking_labels();
 }

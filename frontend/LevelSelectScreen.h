@@ -39,12 +39,12 @@ public:
     UIText warning;
 
 private:
-    void DrawLevel();
-    void ChooseLevel(MenuShell& shell);
-    void DrawPanel(MenuShell& shell);
-    void HandlePanelInputs(MenuShell& shell);
-    void ConfirmRow(MenuShell& shell, int row);
-    void StartLevel();
+    void drawLevel();
+    void chooseLevel(MenuShell& shell);
+    void drawPanel(MenuShell& shell);
+    void handlePanelInputs(MenuShell& shell);
+    void confirmRow(MenuShell& shell, int row);
+    void startLevel();
 
     PlayerJoinScreen& join;
     RankingPage& rankings;

@@ -25,15 +25,15 @@ void MainMenuScreen::Frame(MenuShell& shell) {
     rankings.Draw(WHITE);
     settings.Draw(WHITE);
     exit.Draw(BLUE);
-    shell.drawLegend(LEGEND_SELECT_MOVE);
+    shell.DrawLegend(LEGEND_SELECT_MOVE);
 
     if (confirm_input()) {
         switch (shell.menu_option) {
-        case NEW_GAME: shell.changeScreen(GAME_MODE_MENU, 0); break;
-        case RANKINGS: shell.changeScreen(RANKINGS_MENU, 0); break;
+        case NEW_GAME: shell.ChangeScreen(GAME_MODE_MENU, 0); break;
+        case RANKINGS: shell.ChangeScreen(RANKINGS_MENU, 0); break;
         case SETTINGS:
             shell.settings_return_state = MAIN_MENU;
-            shell.changeScreen(SETTINGS_MENU, 0);
+            shell.ChangeScreen(SETTINGS_MENU, 0);
             break;
         default: shell.leaving = true; break;
         }

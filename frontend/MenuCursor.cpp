@@ -103,14 +103,14 @@ MenuCursor::MenuCursor() : sprite(hammer_beside_new_game()) {
     }
 }
 
-Vector2 MenuCursor::FirstRowAt(int cursorKey, float width, float height) const {
+Vector2 MenuCursor::firstRowAt(int cursorKey, float width, float height) const {
     const int r = resolution_of(width, height);
     if (r >= 0) return MENU_CURSOR_POSITIONS.at(cursorKey)[r];
     return scaled_first_row(anchors[cursorKey], width, height, lift(cursorKey, nearest_resolution(height)));
 }
 
 Vector2 MenuCursor::RowPosition(int cursorKey, int row, float width, float height) const {
-    Vector2 position = FirstRowAt(cursorKey, width, height);
+    Vector2 position = firstRowAt(cursorKey, width, height);
     const float step = static_cast<float>(MENU_ROW_SPACING[cursorKey] * row);
     if (cursorKey == SIDEWAYS_CURSOR_KEY) {
         position.x += step * width / UISystem::WINDOW_WIDTH_REF;

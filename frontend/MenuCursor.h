@@ -37,7 +37,7 @@ public:
 
 private:
     // Row 0 of a screen for a window size that no resolution option has.
-    Vector2 FirstRowAt(int cursorKey, float width, float height) const;
+    Vector2 firstRowAt(int cursorKey, float width, float height) const;
 
     // Row 0 of each screen in the reference window.
     std::vector<CursorAnchor> anchors;

@@ -59,7 +59,7 @@ MenuShell::MenuShell(MenuCursor& cursor, Legend& legend, TitleMusic& music)
       legend(legend),
       music(music) {}
 
-void MenuShell::changeScreen(int state, int option) {
+void MenuShell::ChangeScreen(int state, int option) {
     menu_state = state;
     menu_option = option;
     menu_options = SCREEN_ROWS[state].options;
@@ -71,4 +71,4 @@ void MenuShell::place_menu_cursor(int row) {
     cursor.sprite.Translate(cursor.RowPosition(cursor_key, row, screen_width(), screen_height()));
 }
 
-void MenuShell::drawLegend(LEGEND which) { legend.Draw(which, glyphs); }
+void MenuShell::DrawLegend(LEGEND which) { legend.Draw(which, glyphs); }

@@ -30,10 +30,10 @@ public:
 
     // Opens a screen, with its number of rows and its cursor table, the
     // cursor on row `option`.
-    void changeScreen(int state, int option);
+    void ChangeScreen(int state, int option);
     // Puts the cursor on a row of the current screen, for the window's size.
     void place_menu_cursor(int row);
-    void drawLegend(LEGEND legend);
+    void DrawLegend(LEGEND legend);
 
     MenuCursor& cursor;
     Legend& legend;

@@ -73,9 +73,9 @@ PlayerJoinScreen::PlayerJoinScreen()
       returnText(row_text("RETURN", RETURN)) {}
 
 void PlayerJoinScreen::Frame(MenuShell& shell) {
-    shell.drawLegend(LEGEND_SELECT_MOVE_RETURN);
+    shell.DrawLegend(LEGEND_SELECT_MOVE_RETURN);
     Draw(shell.glyphs);
-    HandleInputs(shell);
+    handleInputs(shell);
 }
 
 void PlayerJoinScreen::Draw(GLYPH_SET glyphs) {
@@ -97,32 +97,32 @@ void PlayerJoinScreen::Draw(GLYPH_SET glyphs) {
     returnText.Draw(BLUE);
 }
 
-void PlayerJoinScreen::ResetBlinkers() {
+void PlayerJoinScreen::resetBlinkers() {
     first.blinker.Reset(false);
     second.blinker.Reset(false);
 }
 
-void PlayerJoinScreen::HandleInputs(MenuShell& shell) {
+void PlayerJoinScreen::handleInputs(MenuShell& shell) {
     if (join_input()) {
-        ResetBlinkers();
+        resetBlinkers();
         if (playerCount < MAX_PLAYERS) {
             ++playerCount;
         }
     } else if (confirm_input() && shell.menu_option == CONTINUE) {
         if (playerCount > 0) {
             shell.menu_cursor_hidden = true;
-            shell.changeScreen(LEVEL_SELECT_MENU, 0);
+            shell.ChangeScreen(LEVEL_SELECT_MENU, 0);
         }
     } else if (confirm_input() && shell.menu_option == RETURN) {
         first.blinker.shown = false;
         second.blinker.shown = false;
         playerCount = 0;
-        shell.changeScreen(GAME_MODE_MENU, 0);
+        shell.ChangeScreen(GAME_MODE_MENU, 0);
     } else if (back_input()) {
-        ResetBlinkers();
+        resetBlinkers();
         if (playerCount == 0) {
             shell.menu_cursor_hidden = false;
-            shell.changeScreen(GAME_MODE_MENU, 0);
+            shell.ChangeScreen(GAME_MODE_MENU, 0);
         } else {
             --playerCount;
         }

@@ -43,8 +43,8 @@ public:
 
 private:
     void Draw(GLYPH_SET glyphs);
-    void HandleInputs(MenuShell& shell);
-    void ResetBlinkers();
+    void handleInputs(MenuShell& shell);
+    void resetBlinkers();
 };
 
 #endif  // KALVORA_FRONTEND_PLAYERJOINSCREEN_H

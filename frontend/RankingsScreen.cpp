@@ -7,7 +7,7 @@
 namespace {
 
 // Back on the main menu's "RANKINGS" row, from where the same page opens again.
-void back_to_main_menu(MenuShell& shell) { shell.changeScreen(MAIN_MENU, MainMenuScreen::RANKINGS); }
+void back_to_main_menu(MenuShell& shell) { shell.ChangeScreen(MAIN_MENU, MainMenuScreen::RANKINGS); }
 
 }  // namespace
 
@@ -15,11 +15,11 @@ RankingsScreen::RankingsScreen(RankingPage& page) : page(page) {}
 
 void RankingsScreen::Frame(MenuShell& shell) {
     page.Draw();
-    shell.drawLegend(LEGEND_SELECT_MOVE_CHANGE_RANKING_RETURN);
+    shell.DrawLegend(LEGEND_SELECT_MOVE_CHANGE_RANKING_RETURN);
 
     if (confirm_input()) {
         if (shell.menu_option == DELETE_RANKINGS) {
-            shell.changeScreen(DELETE_RANKINGS_MENU, 0);
+            shell.ChangeScreen(DELETE_RANKINGS_MENU, 0);
         } else {
             back_to_main_menu(shell);
         }

@@ -85,16 +85,16 @@ SettingsScreen::SettingsScreen()
       back(menu_text("RETURN", 33, {W / 2, row_y(RETURN_ROW)}, UIObject::CENTER)) {}
 
 void SettingsScreen::Frame(MenuShell& shell) {
-    shell.drawLegend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
+    shell.DrawLegend(LEGEND_SELECT_CHANGE_MOVE_RETURN);
     if (back_input()) {
-        Leave(shell);
+        leave(shell);
     } else {
-        ActOnRow(shell);
+        actOnRow(shell);
     }
     Draw();
 }
 
-void SettingsScreen::ActOnRow(MenuShell& shell) {
+void SettingsScreen::actOnRow(MenuShell& shell) {
     const int step = next_input() ? +1 : previous_input() ? -1 : 0;
     switch (shell.menu_option) {
     case ADVANCED_AI_ROW:
@@ -105,25 +105,25 @@ void SettingsScreen::ActOnRow(MenuShell& shell) {
         }
         break;
     case DISPLAY_MODE_ROW:
-        if (step != 0) ChangeDisplayMode(shell, step);
+        if (step != 0) changeDisplayMode(shell, step);
         break;
     case RESOLUTION_ROW:
-        if (step != 0 && DISPLAY_MODE_OPTION == WINDOWED) ChangeResolution(shell, step);
+        if (step != 0 && DISPLAY_MODE_OPTION == WINDOWED) changeResolution(shell, step);
         break;
     case FPS_LIMIT_ROW:
-        if (step != 0) ChangeFpsLimit(step);
+        if (step != 0) changeFpsLimit(step);
         break;
-    case VOLUME_ROW: ChangeVolume(); break;
+    case VOLUME_ROW: changeVolume(); break;
     case KEY_BINDINGS_ROW:
-        if (confirm_input()) shell.changeScreen(KEYBINDINGS_MENU, 0);
+        if (confirm_input()) shell.ChangeScreen(KEYBINDINGS_MENU, 0);
         break;
     default:
-        if (confirm_input()) Leave(shell);
+        if (confirm_input()) leave(shell);
         break;
     }
 }
 
-void SettingsScreen::ChangeDisplayMode(MenuShell& shell, int step) {
+void SettingsScreen::changeDisplayMode(MenuShell& shell, int step) {
     const int mode = cycled_display_mode(step);
     apply_display_mode(mode);
     displayMode.value.SetText(display_mode_text(mode), true);
@@ -132,20 +132,20 @@ void SettingsScreen::ChangeDisplayMode(MenuShell& shell, int step) {
     shell.place_menu_cursor(DISPLAY_MODE_ROW);
 }
 
-void SettingsScreen::ChangeResolution(MenuShell& shell, int step) {
+void SettingsScreen::changeResolution(MenuShell& shell, int step) {
     apply_resolution_option(cycled_resolution_option(step));
     UISystem::Reescale();
     resolution.value.SetText(window_size_text(), true);
     shell.place_menu_cursor(RESOLUTION_ROW);
 }
 
-void SettingsScreen::ChangeFpsLimit(int step) {
+void SettingsScreen::changeFpsLimit(int step) {
     apply_fps_limit_option(cycled_fps_limit_option(step));
     fpsLimit.value.SetText(std::to_string(FPS_LIMIT_OPTIONS[FPS_LIMIT_OPTION]), true);
 }
 
 // Held right and left change the volume in every frame, by one step each.
-void SettingsScreen::ChangeVolume() {
+void SettingsScreen::changeVolume() {
     float volume = stored_volume();
     if (right_held() || confirm_input()) {
         volume = stepped_volume(volume, +1);
@@ -156,31 +156,31 @@ void SettingsScreen::ChangeVolume() {
     volumeValue.SetText(volume_text(), true);
 }
 
-void SettingsScreen::Leave(MenuShell& shell) {
+void SettingsScreen::leave(MenuShell& shell) {
     if (shell.settings_return_state == LEVEL_SELECT_MENU) {
-        shell.changeScreen(LEVEL_SELECT_MENU, LevelSelectScreen::SETTINGS_ROW);
+        shell.ChangeScreen(LEVEL_SELECT_MENU, LevelSelectScreen::SETTINGS_ROW);
     } else {
-        shell.changeScreen(MAIN_MENU, MainMenuScreen::SETTINGS);
+        shell.ChangeScreen(MAIN_MENU, MainMenuScreen::SETTINGS);
     }
     save_config();
 }
 
 void SettingsScreen::Draw() {
     for (SwitchRow& row : switches) {
-        DrawSwitch(row);
+        drawSwitch(row);
     }
     displayMode.Draw(WHITE, VALUE_COLOR);
     const bool windowed = DISPLAY_MODE_OPTION == WINDOWED;
     resolution.Draw(windowed ? WHITE : GRAY, windowed ? VALUE_COLOR : DIMMED_VALUE_COLOR);
     fpsLimit.Draw(WHITE, VALUE_COLOR);
-    DrawVolume();
+    drawVolume();
     keyBindings.Draw(YELLOW);
     back.Draw(BLUE);
 }
 
 // The check box stands a fixed way right of the arrows below it; its sides
 // follow the window's width.
-void SettingsScreen::DrawSwitch(SwitchRow& row) {
+void SettingsScreen::drawSwitch(SwitchRow& row) {
     const float unitX = screen_width() / W;
     const float unitY = screen_height() / H;
     const float left = resolution.leftArrow.dest.x;
@@ -193,7 +193,7 @@ void SettingsScreen::DrawSwitch(SwitchRow& row) {
     }
 }
 
-void SettingsScreen::DrawVolume() {
+void SettingsScreen::drawVolume() {
     const float unitX = screen_width() / W;
     const float unitY = screen_height() / H;
     const Vector2 bar{resolution.leftArrow.dest.x, top_of(volumeLabel) + 15 * unitY};

@@ -50,16 +50,16 @@ public:
     UIText back;
 
 private:
-    void ActOnRow(MenuShell& shell);
-    void ChangeDisplayMode(MenuShell& shell, int step);
-    void ChangeResolution(MenuShell& shell, int step);
-    void ChangeFpsLimit(int step);
-    void ChangeVolume();
-    void Leave(MenuShell& shell);
+    void actOnRow(MenuShell& shell);
+    void changeDisplayMode(MenuShell& shell, int step);
+    void changeResolution(MenuShell& shell, int step);
+    void changeFpsLimit(int step);
+    void changeVolume();
+    void leave(MenuShell& shell);
 
     void Draw();
-    void DrawSwitch(SwitchRow& row);
-    void DrawVolume();
+    void drawSwitch(SwitchRow& row);
+    void drawVolume();
 };
 
 #endif  // KALVORA_FRONTEND_SETTINGSSCREEN_H

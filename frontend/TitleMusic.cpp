@@ -15,13 +15,13 @@ Music looping(const char* file) {
 TitleMusic::TitleMusic()
     : modern(looping("Assets/Sounds/02-Main-Title.mp3")), retro(looping("Assets/Sounds/01-Main-Title.mp3")) {}
 
-Music& TitleMusic::Current() { return old_fashioned() ? retro : modern; }
+Music& TitleMusic::current() { return old_fashioned() ? retro : modern; }
 
-void TitleMusic::Play() { PlayMusicStream(Current()); }
+void TitleMusic::Play() { PlayMusicStream(current()); }
 
 void TitleMusic::Feed() {
-    PlayMusicStream(Current());
-    UpdateMusicStream(Current());
+    PlayMusicStream(current());
+    UpdateMusicStream(current());
 }
 
 void TitleMusic::Unload() {

@@ -21,7 +21,7 @@ public:
     Music retro;
 
 private:
-    Music& Current();
+    Music& current();
 };
 
 #endif  // KALVORA_FRONTEND_TITLEMUSIC_H

@@ -9,8 +9,8 @@ void lay_out_arena(Level& level) {
     const PrefabCatalogue& p = level.prefabs;
     const float w = units.levelWidth;
     const float bw = units.blockSize.x;
-    const float arenaY[] = {units.fromBottom(1), units.fromBottom(6), units.fromBottom(11),
-                            units.fromBottom(16), units.fromBottom(32)};
+    const float arenaY[] = {units.FromBottom(1), units.FromBottom(6), units.FromBottom(11),
+                            units.FromBottom(16), units.FromBottom(32)};
 
     place(*p.arenaBaseFloor, Vector2{-w / 4, arenaY[0]});
     place_players(level, arenaY[0]);

@@ -20,12 +20,12 @@ BandRow band_row(int floor, GameObject* top, const std::string& topColumns, Game
 void lay_blocks(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
     auto& counters = m.level.rowCounters;
-    m.layBand(4, 24, {band_row(2, p.grassBlock, "4-27", p.grassBlock, "4 5 9 10 16-24",
+    m.LayBand(4, 24, {band_row(2, p.grassBlock, "4-27", p.grassBlock, "4 5 9 10 16-24",
                                 p.thinGrassBlock, "6 8 11 15 25")});
 
     counters[3] = 22;
     counters[5] = 22;
-    m.layBand(5, 22,
+    m.LayBand(5, 22,
                {band_row(3, p.dirtBlock, "5-26", p.dirtBlock, "5-10 14-16 24-26", p.thinDirtBlock,
                          "11 13 17 23", &counters[3]),
                 band_row(4, p.dirtBlock, "5-26", p.dirtBlock, "5 9-11 15-17 21-23", p.thinDirtBlock,
@@ -34,7 +34,7 @@ void lay_blocks(Mountain& m) {
                          "17 19 21 23", &counters[5])});
 
     counters[7] = 20;
-    m.layBand(6, 20,
+    m.LayBand(6, 20,
                {band_row(6, p.iceBlock, "6-25", p.iceBlock, "6 9-14 22-25", p.thinIceBlock,
                          "7 8 15 21"),
                 band_row(7, p.iceBlock, "6-25", p.iceBlock, "6-10 16-18 22-24", p.thinIceBlock,
@@ -43,29 +43,29 @@ void lay_blocks(Mountain& m) {
                          "8 11 13 17 19 22")});
 }
 
-void layBonusArea(Mountain& m) {
+void LayBonusArea(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
     const LevelUnits& u = m.units;
     GameObject* const* floors = p.levelFloors.data();
-    m.layBonusArea({
-        {10, u.fromBottom(55), p.bonus0, 6},
-        {10, u.fromBottom(55), p.bonus1, 13},
-        {10, u.fromBottom(55), p.bonus0, 22},
-        {11, u.fromBottom(60), floors[2], 10},
-        {12, u.fromBottom(65), floors[2], 18},
-        {13, u.fromBottom(66), floors[4], 5},
-        {14, u.fromBottom(70), floors[3], 21},
-        {15, u.fromBottom(71), floors[1], 12},
-        {16, u.fromBottom(76), p.cloud, -1},
-        {17, u.fromBottom(81), floors[2], 16},
-        {18, u.fromBottom(82), floors[3], 8},
-        {19, u.fromBottom(85), floors[3], 19},
-        {20, u.fromBottom(87), floors[3], 12},
-        {21, u.fromBottom(90), floors[2], 14},
+    m.LayBonusArea({
+        {10, u.FromBottom(55), p.bonus0, 6},
+        {10, u.FromBottom(55), p.bonus1, 13},
+        {10, u.FromBottom(55), p.bonus0, 22},
+        {11, u.FromBottom(60), floors[2], 10},
+        {12, u.FromBottom(65), floors[2], 18},
+        {13, u.FromBottom(66), floors[4], 5},
+        {14, u.FromBottom(70), floors[3], 21},
+        {15, u.FromBottom(71), floors[1], 12},
+        {16, u.FromBottom(76), p.cloud, -1},
+        {17, u.FromBottom(81), floors[2], 16},
+        {18, u.FromBottom(82), floors[3], 8},
+        {19, u.FromBottom(85), floors[3], 19},
+        {20, u.FromBottom(87), floors[3], 12},
+        {21, u.FromBottom(90), floors[2], 14},
         {0, m.wallY[6], p.levelWalls[2], 6},
         {0, m.wallY[6], p.levelWalls[2], 23},
-        {22, u.fromBottom(95), floors[4], 6},
-        {22, u.fromBottom(95), floors[1], 20},
+        {22, u.FromBottom(95), floors[4], 6},
+        {22, u.FromBottom(95), floors[1], 20},
     });
 }
 
@@ -76,14 +76,14 @@ void lay_out_first_mountain(Mountain& m) {
     const LevelUnits& units = level.units;
     lay_blocks(m);
     for (int c : {9, 17}) m.piece(*level.prefabs.levelFloors[1], Vector2{units.column(c), m.top(9)}, 9);
-    layBonusArea(m);
-    m.setGoalFloor(22);
-    m.placeFruit(*level.prefabs.eggplantPrefab, units.eggplantHeight, units.fromBottom(55),
-                  units.fromBottom(65), units.fromBottom(71));
-    m.placeWalkers({{3, 22}, {5, 22}, {7, 20}});
-    m.placeFlyingEnemies();
+    LayBonusArea(m);
+    m.SetGoalFloor(22);
+    m.placeFruit(*level.prefabs.eggplantPrefab, units.eggplantHeight, units.FromBottom(55),
+                  units.FromBottom(65), units.FromBottom(71));
+    m.PlaceWalkers({{3, 22}, {5, 22}, {7, 20}});
+    m.PlaceFlyingEnemies();
     const float configuredWidth = static_cast<float>(*WINDOW_WIDTH);
-    m.placeLargeWalker(2, configuredWidth);
-    m.placeLargeWalker(4, -(units.largeWalkerViewSize.x + units.blockSize.x));
-    m.placeLargeWalker(6, configuredWidth / 2);
+    m.PlaceLargeWalker(2, configuredWidth);
+    m.PlaceLargeWalker(4, -(units.largeWalkerViewSize.x + units.blockSize.x));
+    m.PlaceLargeWalker(6, configuredWidth / 2);
 }

@@ -35,7 +35,7 @@ struct LevelUnits {
     // x of the left edge of block column c.
     float column(int c) const { return c * blockSize.x; }
     // y of a height given in block heights above the bottom of the level area.
-    float fromBottom(float blockHeights) const { return levelHeight - blockHeights * blockSize.y; }
+    float FromBottom(float blockHeights) const { return levelHeight - blockHeights * blockSize.y; }
 };
 
 // The pixel size of a picture, which is released again at once.

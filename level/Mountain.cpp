@@ -31,8 +31,8 @@ void Mountain::layFrame() {
     laySideFloors();
     layWalls();
     playerTransforms = place_players(level, top(1));
-    for (int c : {0, 26}) place(*level.prefabs.death, Vector2{units.column(c), units.fromBottom(95)});
-    GameObject* condor = place(*level.prefabs.redCondor, Vector2{400, units.fromBottom(104)});
+    for (int c : {0, 26}) place(*level.prefabs.death, Vector2{units.column(c), units.FromBottom(95)});
+    GameObject* condor = place(*level.prefabs.redCondor, Vector2{400, units.FromBottom(104)});
     condor->getComponent<Script, RedCondorBehavior>().players = players();
     layoutRandom.seed(next_seed());
 }
@@ -62,7 +62,7 @@ void Mountain::layWalls() {
     }
 }
 
-void Mountain::layBand(int firstColumn, int count, const std::vector<BandRow>& rows) {
+void Mountain::LayBand(int firstColumn, int count, const std::vector<BandRow>& rows) {
     const float bh = units.blockSize.y;
     for (int c = 0; c < count; ++c) {
         for (const BandRow& row : rows) {
@@ -102,7 +102,7 @@ GameObject* Mountain::cloud(GameObject& prefab, float y, int floor) {
     return piece(prefab, Vector2{static_cast<float>(GetScreenWidth()) + 10, y}, floor);
 }
 
-void Mountain::layBonusArea(const std::vector<BonusPiece>& pieces) {
+void Mountain::LayBonusArea(const std::vector<BonusPiece>& pieces) {
     for (const BonusPiece& p : pieces) {
         GameObject* placed = p.column < 0
                                  ? cloud(*p.prefab, p.y, p.floor)
@@ -111,7 +111,7 @@ void Mountain::layBonusArea(const std::vector<BonusPiece>& pieces) {
     }
 }
 
-void Mountain::setGoalFloor(int floor) {
+void Mountain::SetGoalFloor(int floor) {
     for (GameObject* player : level.playerObjects) {
         if (player != nullptr) player->getComponent<Script, Player>().goalFloor = floor;
     }
@@ -126,7 +126,7 @@ void Mountain::placeFruit(GameObject& prefab, float fruitHeight, float floor10, 
 }
 
 // Walkers enter from just beyond the left edge, one pixel above their floor.
-void Mountain::placeWalkers(const std::vector<WalkerPost>& posts) {
+void Mountain::PlaceWalkers(const std::vector<WalkerPost>& posts) {
     const Vector2 view = units.walkerViewSize;
     const float x = -(view.x + units.blockSize.x);
     level.walkers.push_back(place(*level.prefabs.morsk, Vector2{x, top(1) - (1 + view.y)}));
@@ -143,7 +143,7 @@ void Mountain::placeWalkers(const std::vector<WalkerPost>& posts) {
 
 // Under the advanced setting each of three birds appears with a chance of
 // 0.3; otherwise one bird waits far outside the level.
-void Mountain::placeFlyingEnemies() {
+void Mountain::PlaceFlyingEnemies() {
     GameObject& bird = *level.prefabs.fliss;
     if (!advanced_ai()) {
         place(bird, Vector2{100000, 90000});
@@ -174,7 +174,7 @@ void Mountain::placeFlyingEnemies() {
     }
 }
 
-void Mountain::placeLargeWalker(int floor, float x) {
+void Mountain::PlaceLargeWalker(int floor, float x) {
     const float y = top(floor) - (1 + units.largeWalkerViewSize.y);
     GameObject* walker = place(*level.prefabs.osgar, Vector2{x, y});
     walker->getComponent<Script, OsgarBehavior>().players = playerTransforms;

@@ -63,24 +63,24 @@ public:
     float top(int floor) const { return floorY[floor - 1]; }
     // Whole passes over a band: for each column from firstColumn on, each
     // row's top piece and lower piece in row order.
-    void layBand(int firstColumn, int count, const std::vector<BandRow>& rows);
+    void LayBand(int firstColumn, int count, const std::vector<BandRow>& rows);
     // A floor piece, block, sliding block, hole or cloud; floor 0 is written
     // nowhere.
     GameObject* piece(GameObject& prefab, Vector2 at, int floor, int* counter = nullptr);
     GameObject* cloud(GameObject& prefab, float y, int floor);
     // The first piece placed, the first platform of floor 10, becomes the
     // level's bonusReference.
-    void layBonusArea(const std::vector<BonusPiece>& pieces);
-    void setGoalFloor(int floor);
+    void LayBonusArea(const std::vector<BonusPiece>& pieces);
+    void SetGoalFloor(int floor);
     // Four fruit on the bonus platforms: two on floor 10, one on floor 12
     // (height floor12) and one on floor 15 (height floor15).
     void placeFruit(GameObject& prefab, float fruitHeight, float floor10, float floor12,
                      float floor15);
     // The walker of floor 1, then one per post, each linked to its floor's
     // row counter.
-    void placeWalkers(const std::vector<WalkerPost>& posts);
-    void placeFlyingEnemies();
-    void placeLargeWalker(int floor, float x);
+    void PlaceWalkers(const std::vector<WalkerPost>& posts);
+    void PlaceFlyingEnemies();
+    void PlaceLargeWalker(int floor, float x);
     // The four players, nulls included.
     std::vector<GameObject*> players() const;
 

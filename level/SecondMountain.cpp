@@ -33,7 +33,7 @@ void lay_floors_2_to_5(Mountain& m) {
     put_pieces(floor4.top, p.dirtBlock, "5-10 12-15 17-26");
     put_pieces(floor4.lower, p.dirtBlock, "5-8 13 14 20-22");
     put_pieces(floor4.lower, p.thinDirtBlock, "10 15 19 23");
-    m.layBand(5, 22, {floor3, floor4});
+    m.LayBand(5, 22, {floor3, floor4});
 
     m.cloud(*p.cloud, m.top(5), 5);
 }
@@ -57,7 +57,7 @@ void lay_floors_6_to_9(Mountain& m) {
     put_pieces(floor8.top, p.iceSlidingHole, "6 7 12-15 20-23");
     put_pieces(floor8.lower, p.iceBlock, "8 9 15-18");
     put_pieces(floor8.lower, p.thinIceBlock, "7 10");
-    m.layBand(6, 20, {floor6, floor7, floor8});
+    m.LayBand(6, 20, {floor6, floor7, floor8});
 
     m.cloud(*p.cloud, m.top(7), 7);
     edge_walls(m, *p.wall6x5, 6, m.top(8) + bh);
@@ -66,28 +66,28 @@ void lay_floors_6_to_9(Mountain& m) {
     for (int c : {9, 17}) m.piece(*p.levelFloors[1], Vector2{m.units.column(c), m.top(9)}, 9);
 }
 
-void layBonusArea(Mountain& m) {
+void LayBonusArea(Mountain& m) {
     PrefabCatalogue& p = m.level.prefabs;
     const LevelUnits& u = m.units;
     GameObject* const* floors = p.levelFloors.data();
-    m.layBonusArea({
-        {10, u.fromBottom(55), floors[2], 6},
-        {10, u.fromBottom(55), floors[1], 13},
-        {10, u.fromBottom(55), floors[2], 22},
-        {11, u.fromBottom(60), p.cloud, -1},
-        {12, u.fromBottom(65), floors[2], 18},
-        {13, u.fromBottom(66), floors[4], 5},
-        {14, u.fromBottom(70), floors[3], 21},
-        {15, u.fromBottom(71), floors[1], 12},
-        {16, u.fromBottom(76), p.smallCloud, -1},
-        {17, u.fromBottom(79), p.smallCloud, -1},
-        {18, u.fromBottom(85), floors[3], 10},
-        {18, u.fromBottom(85), floors[2], 17},
-        {19, u.fromBottom(90), floors[2], 14},
+    m.LayBonusArea({
+        {10, u.FromBottom(55), floors[2], 6},
+        {10, u.FromBottom(55), floors[1], 13},
+        {10, u.FromBottom(55), floors[2], 22},
+        {11, u.FromBottom(60), p.cloud, -1},
+        {12, u.FromBottom(65), floors[2], 18},
+        {13, u.FromBottom(66), floors[4], 5},
+        {14, u.FromBottom(70), floors[3], 21},
+        {15, u.FromBottom(71), floors[1], 12},
+        {16, u.FromBottom(76), p.smallCloud, -1},
+        {17, u.FromBottom(79), p.smallCloud, -1},
+        {18, u.FromBottom(85), floors[3], 10},
+        {18, u.FromBottom(85), floors[2], 17},
+        {19, u.FromBottom(90), floors[2], 14},
         {0, m.wallY[6], p.levelWalls[2], 6},
         {0, m.wallY[6], p.levelWalls[2], 23},
-        {20, u.fromBottom(95), floors[4], 6},
-        {20, u.fromBottom(95), floors[1], 20},
+        {20, u.FromBottom(95), floors[4], 6},
+        {20, u.FromBottom(95), floors[1], 20},
     });
 }
 
@@ -98,14 +98,14 @@ void lay_out_second_mountain(Mountain& m) {
     const LevelUnits& units = level.units;
     lay_floors_2_to_5(m);
     lay_floors_6_to_9(m);
-    layBonusArea(m);
-    m.setGoalFloor(20);
-    m.placeFruit(*level.prefabs.lettucePrefab, units.lettuceHeight, units.fromBottom(55),
-                  units.fromBottom(65), units.fromBottom(71));
+    LayBonusArea(m);
+    m.SetGoalFloor(20);
+    m.placeFruit(*level.prefabs.lettucePrefab, units.lettuceHeight, units.FromBottom(55),
+                  units.FromBottom(65), units.FromBottom(71));
     // A walker's total counts the row's holes too: the share of holes is
     // what its throw roll sees.
-    m.placeWalkers({{3, 16}, {4, 20}, {6, 20}, {8, 20}});
-    m.placeFlyingEnemies();
-    m.placeLargeWalker(4, static_cast<float>(*WINDOW_WIDTH));
-    m.placeLargeWalker(6, -(units.largeWalkerViewSize.x + units.blockSize.x));
+    m.PlaceWalkers({{3, 16}, {4, 20}, {6, 20}, {8, 20}});
+    m.PlaceFlyingEnemies();
+    m.PlaceLargeWalker(4, static_cast<float>(*WINDOW_WIDTH));
+    m.PlaceLargeWalker(6, -(units.largeWalkerViewSize.x + units.blockSize.x));
 }
