@@ -37,13 +37,6 @@ const std::vector<Known> ACCEPTED = {
 // Findings still open, each with what causes it: none of them is right, each
 // waits for its mend. Any finding on neither list fails.
 const std::vector<Known> OPEN = {
-    {"main menu", "has contrast", "the white rows over the mountain's snow, the blue EXIT over the pines and rock"},
-    {"game mode", "\"RETURN\" has contrast", "blue over the dark pines"},
-    {"join", "\"RETURN\" has contrast", "blue over the dark pines"},
-    {"join", "\"P1\" has contrast", "over the light clouds"},
-    {"rankings", "has contrast", "DELETE RANKINGS and the blue RETURN over the pines and the stamps' light edges"},
-    {"key bindings", "\"MOVE LEFT\" has contrast", "the capture's red over the darkened clouds"},
-    {"key bindings, conflict", "\"Binding conflict with", "red over the darkened clouds"},
     {"", "\"SELECT\" ", "at 1680 x 1050 the modifier panel, which grows with the width alone, reaches down "
                           "into the legend's words"},
     {"", "\"RETURN\" ", "the same legend word"},
