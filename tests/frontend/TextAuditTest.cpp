@@ -28,19 +28,11 @@ struct Known {
     const char* why;
 };
 
-// Findings that are right as they are, each with its reason.
+// Findings that are right as they are, each with its reason; any other
+// finding fails.
 const std::vector<Known> ACCEPTED = {
     {"settings, FULL", "\"RESOLUTION\" has contrast",
      "out of the windowed mode the window size row is dimmed on purpose: it cannot be changed"},
-};
-
-// Findings still open, each with what causes it: none of them is right, each
-// waits for its mend. Any finding on neither list fails.
-const std::vector<Known> OPEN = {
-    {"", "\"SELECT\" ", "at 1680 x 1050 the modifier panel, which grows with the width alone, reaches down "
-                          "into the legend's words"},
-    {"", "\"RETURN\" ", "the same legend word"},
-    {"", "\"MOVE\" ", "the same legend word"},
 };
 
 bool known(const std::vector<Known>& list, const std::string& state, const std::string& finding) {
@@ -99,7 +91,7 @@ protected:
             state + " at " + std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
         ++audited;
         for (const std::string& finding : frame_audit::audit_frame()) {
-            if (known(ACCEPTED, where, finding) || known(OPEN, where, finding)) continue;
+            if (known(ACCEPTED, where, finding)) continue;
             findings.push_back(where + ": " + finding);
         }
     }
