@@ -33,8 +33,8 @@ const std::vector<Open> OPEN = {
     {"\"LOOSE!\" ", "the crying climber reaches the verdict at 640 x 480"},
     {"\"999\" ", "the widest count reaches past the results panel at 640 x 480"},
     {"\"Player ", "at 640 x 480 the column title stands above the results panel, against the window's top"},
-    {"\"EXIT\" has contrast", "the pause menu's blue over the level's background"},
-    {"\"CONTINUE\" has contrast", "the pause menu's blue over the level's background"},
+    {"\"EXIT\" has contrast", "at 1680 x 1050 the pause menu's white stands on the first floor's grass ledge, "
+                                "painted light into the level's background"},
 };
 
 bool open_finding(const std::string& finding) {

@@ -95,7 +95,9 @@ def _cloud_puff(img, cx, cy, w, color, shade):
 
 
 # Tints of the rock face by height: (rows above the bottom where it starts, colour).
-FACE_ZONES = [(0, (118, 140, 112)), (14, (156, 124, 108)), (32, (130, 150, 196)), (50, (168, 182, 218))]
+# Kept a shade below mid-grey: the paused level shows only this picture, and
+# the pause menu's white words must read on any part of it.
+FACE_ZONES = [(0, (90, 110, 86)), (14, (136, 108, 94)), (32, (114, 132, 174)), (50, (146, 158, 192))]
 
 
 def _zone_color(rows, tint):
