@@ -30,9 +30,6 @@ struct Open {
     const char* cause;
 };
 const std::vector<Open> OPEN = {
-    {"\"LOOSE!\" ", "the crying climber reaches the verdict at 640 x 480"},
-    {"\"999\" ", "the widest count reaches past the results panel at 640 x 480"},
-    {"\"Player ", "at 640 x 480 the column title stands above the results panel, against the window's top"},
     {"\"EXIT\" has contrast", "at 1680 x 1050 the pause menu's white stands on the first floor's grass ledge, "
                                 "painted light into the level's background"},
 };
