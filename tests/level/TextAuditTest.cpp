@@ -23,24 +23,6 @@ namespace {
 constexpr int LONGEST_SUDDEN_DEATH = 3600;
 constexpr float WIDEST_STOPWATCH = 99 * 60 + 59;
 
-// Findings still open, each with what causes it; any other finding fails.
-// None of them is accepted as right: each waits for its mend.
-struct Open {
-    const char* finding;
-    const char* cause;
-};
-const std::vector<Open> OPEN = {
-    {"\"EXIT\" has contrast", "at 1680 x 1050 the pause menu's white stands on the first floor's grass ledge, "
-                                "painted light into the level's background"},
-};
-
-bool open_finding(const std::string& finding) {
-    for (const Open& o : OPEN) {
-        if (finding.find(o.finding) != std::string::npos) return true;
-    }
-    return false;
-}
-
 // The ending runs at an eighth of a second a frame.
 constexpr float ENDING_FRAME = 0.125f;
 
@@ -81,7 +63,7 @@ protected:
         const std::string where =
             state + " at " + std::to_string(width) + "x" + std::to_string(height);
         for (const std::string& finding : frame_audit::audit_frame()) {
-            if (!open_finding(finding)) findings.push_back(where + ": " + finding);
+            findings.push_back(where + ": " + finding);
         }
     }
 

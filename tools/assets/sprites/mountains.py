@@ -47,7 +47,10 @@ WALLS_SECOND = [(0, 4, floor_top(3) - 1, 5), (28, 4, floor_top(3) - 1, 5),
 INSET_SECOND = [(10, 3, floor_top(3)), (15, 3, floor_top(3))]
 
 LEDGE_COLORS = {
-    "grass": (P.GRASS_LIGHT, P.GRASS, P.GRASS_DARK, P.DIRT, P.DIRT_DARK),
+    # The painted ledges' turf a shade deeper than the blocks' in the sun:
+    # the pause menu's white words stand on the ground floor in a full
+    # window wider than the level.
+    "grass": (P.GRASS_LIGHT, (76, 156, 56), P.GRASS_DARK, P.DIRT, P.DIRT_DARK),
     "dirt": (P.DIRT_LIGHT, P.DIRT, P.DIRT_DARK, P.DIRT_DARK, P.DIRT_DEEP),
     "ice": (P.ICE_LIGHT, P.ICE, P.ICE_MID, P.ICE_DARK, P.ROCK_DARK),
     "snow": (P.WHITE, P.SNOW, P.SNOW_SHADE, P.ROCK, P.ROCK_DARK),
