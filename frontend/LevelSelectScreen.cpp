@@ -1,5 +1,7 @@
 #include "LevelSelectScreen.h"
 
+#include <algorithm>
+
 #include "ChangeInputs.h"
 #include "MenuInputs.h"
 #include "MenuLayout.h"
@@ -37,11 +39,16 @@ UIText panel_text(const char* text, int fontSize, float x, float y) {
     return menu_text(text, fontSize, {x, y}, UIObject::MIDDLE_LEFT);
 }
 
-// The panel's box scales with the window's width on both sides.
+// The panel's box scales with the window's width on both sides. On windows
+// wide for their height (1280 x 720, 1680 x 1050, 1920 x 1080 and up) a box
+// grown with the width alone would reach down into the legend's words, so it
+// stops 40 reference pixels above the window's bottom: above the words, whose
+// 15-pixel labels end 22 above it.
 void draw_panel_box() {
     const float unit = screen_width() / UISystem::WINDOW_WIDTH_REF;
-    DrawRectangleV({screen_width() - 20 * unit - 400 * unit, screen_height() / 2}, {400 * unit, 250 * unit},
-                   translucent_black(0.65f));
+    const float top = screen_height() / 2;
+    const float height = std::min(250 * unit, screen_height() - 40 * unit - top);
+    DrawRectangleV({screen_width() - 20 * unit - 400 * unit, top}, {400 * unit, height}, translucent_black(0.65f));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ResultsScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "QTX.h"
-#include "actors/EnemyHelpers.h"
 #include "input/Controllers.h"
 #include "storage/settings.h"
 
@@ -25,25 +27,37 @@ struct ResultsColumn::Place {
     float eighth;  // SW/8 or 5SW/8
     float third;   // SW/3 or 5SW/6
     float label;   // 5SW/24 or 17SW/24
+    // The column's distances, fonts and pictures are laid out for a window
+    // 600 pixels tall or more; in a shorter one they shrink with its height
+    // (0.8 at 640 x 480), or the title would stand against the window's top,
+    // the climber under the verdict and the widest count past the panel.
+    float unit;
 
     static Place of(int player) {
         const float sw = static_cast<float>(GetScreenWidth());
         const float sh = static_cast<float>(GetScreenHeight());
-        if (player == 0) return {sw, sh, sw / 4, sw / 4, sw / 8, sw / 3, 5 * sw / 24};
-        return {sw, sh, sw - sw / 4, 3 * sw / 4, 5 * sw / 8, 5 * sw / 6, 17 * sw / 24};
+        const float unit = std::min(1.0f, sh / 600);
+        if (player == 0) return {sw, sh, sw / 4, sw / 4, sw / 8, sw / 3, 5 * sw / 24, unit};
+        return {sw, sh, sw - sw / 4, 3 * sw / 4, 5 * sw / 8, 5 * sw / 6, 17 * sw / 24, unit};
     }
+
+    // A height `offset` from the window's middle, and a distance or a size.
+    float y(float offset) const { return sh / 2 + offset * unit; }
+    float d(float distance) const { return distance * unit; }
+    int font(int size) const { return static_cast<int>(std::lround(size * unit)); }
 };
 
 std::string count_text(int count) { return fill_string(std::to_string(count), 2); }
 
 std::string score_text(int score) { return fill_string(std::to_string(score), 6); }
 
-ResultsColumn::Line::Line(const char* file, Vector2 position, float scale, float factorX, const std::string& factorText)
+ResultsColumn::Line::Line(const char* file, Vector2 position, float scale, float factorX, const std::string& factorText,
+                          int fontSize)
     : icon(file, position, scale, scale, UIObject::CENTER, false, 1),
-      factor(QTX, factorText, FONT_SIZE, 1, {factorX, icon.dest.y + icon.dest.height / 2}, UIObject::MIDDLE_RIGHT,
+      factor(QTX, factorText, fontSize, 1, {factorX, icon.dest.y + icon.dest.height / 2}, UIObject::MIDDLE_RIGHT,
              false, 1),
       // The count stands one pixel beyond the factor's right edge.
-      count(QTX, "00", FONT_SIZE, 1, {factor.position.x + factor.measured.x + 1, factor.position.y}, UIObject::TOP_LEFT,
+      count(QTX, "00", fontSize, 1, {factor.position.x + factor.measured.x + 1, factor.position.y}, UIObject::TOP_LEFT,
             false, 1) {}
 
 ResultsColumn::ResultsColumn(int player, int level) : ResultsColumn(player, level, Place::of(player)) {}
@@ -51,28 +65,30 @@ ResultsColumn::ResultsColumn(int player, int level) : ResultsColumn(player, leve
 ResultsColumn::ResultsColumn(int player, int level, const Place& at)
     : frame(pick(player, "Assets/Sprites/Record-frame1.png", "Assets/Sprites/Record-frame2.png"),
             {at.frameX, at.sh / 2}, Vector2{at.sw / 2 - 50, at.sh - 40}, UIObject::CENTER, false, 1),
-      title(QTX, pick(player, "Player 1", "Player 2"), FONT_SIZE, 1, {at.centre, at.sh / 2 - 200},
+      title(QTX, pick(player, "Player 1", "Player 2"), at.font(FONT_SIZE), 1, {at.centre, at.y(-200)},
             UIObject::BOTTOM_CENTER, false, 1),
       loserImage(pick(player, "Assets/Sprites/Kito/08_Cry_Single.png", "Assets/Sprites/Reva/08_Cry_Single.png"),
-                 {at.eighth + 20, at.sh / 2 - 123}, 3.5f, 3.5f, UIObject::BOTTOM_CENTER, false, 1),
+                 {at.eighth + at.d(20), at.y(-123)}, at.d(3.5f), at.d(3.5f), UIObject::BOTTOM_CENTER, false, 1),
       winnerImage(
           pick(player, "Assets/Sprites/Kito/09_Celebrate_Single.png", "Assets/Sprites/Reva/09_Celebrate_Single.png"),
-          {at.eighth + 30, at.sh / 2 - 123}, 3.3f, 3.3f, UIObject::BOTTOM_CENTER, false, 1),
+          {at.eighth + at.d(30), at.y(-123)}, at.d(3.3f), at.d(3.3f), UIObject::BOTTOM_CENTER, false, 1),
       // 25 px above the verdict, "YOU" would reach into its capitals, which
       // are taller than that at this size: it stands 8 px higher, one font
       // pixel clear of them.
-      you(QTX, "YOU", VERDICT_FONT_SIZE, 1, {at.third - 30, at.sh / 2 - 158}, UIObject::BOTTOM_CENTER, false, 1),
-      verdict(QTX, "LOOSE!", VERDICT_FONT_SIZE, 1, {at.third - 20, at.sh / 2 - 125}, UIObject::BOTTOM_CENTER, false, 1),
-      lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.sh / 2 - 80}, 3.7f, at.centre + 70, "00x"),
-            Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.sh / 2 - 20}, 3, at.centre + 70, "-10x"),
-            Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.sh / 2 + 40}, 3.4f, at.centre + 70,
-                 factor_text(fruit_points(level))),
-            Line("Assets/Sprites/Ranking-block.png", {at.eighth, at.sh / 2 + 100}, 4.2f, at.centre + 70,
-                 factor_text(block_points(level)))},
-      totalLabel(QTX, "TOTAL", FONT_SIZE, 0, {at.label, at.sh / 2 + 135}, UIObject::TOP_CENTER, false, 1),
+      you(QTX, "YOU", at.font(VERDICT_FONT_SIZE), 1, {at.third - at.d(30), at.y(-158)}, UIObject::BOTTOM_CENTER, false, 1),
+      verdict(QTX, "LOOSE!", at.font(VERDICT_FONT_SIZE), 1, {at.third - at.d(20), at.y(-125)}, UIObject::BOTTOM_CENTER, false, 1),
+      lines{Line("Assets/Sprites/Ranking-icicle.png", {at.eighth, at.y(-80)}, at.d(3.7f), at.centre + at.d(70), "00x",
+                 at.font(FONT_SIZE)),
+            Line("Assets/Sprites/Ranking-fliss.png", {at.eighth, at.y(-20)}, at.d(3), at.centre + at.d(70), "-10x",
+                 at.font(FONT_SIZE)),
+            Line("Assets/Sprites/Fruit_Lettuce.png", {at.eighth, at.y(40)}, at.d(3.4f), at.centre + at.d(70),
+                 factor_text(fruit_points(level)), at.font(FONT_SIZE)),
+            Line("Assets/Sprites/Ranking-block.png", {at.eighth, at.y(100)}, at.d(4.2f), at.centre + at.d(70),
+                 factor_text(block_points(level)), at.font(FONT_SIZE))},
+      totalLabel(QTX, "TOTAL", at.font(FONT_SIZE), 0, {at.label, at.y(135)}, UIObject::TOP_CENTER, false, 1),
       scoreFrame(pick(player, "Assets/Sprites/Record-frames1.png", "Assets/Sprites/Record-frames2.png"),
-                 {at.centre, at.sh / 2 + 170}, 4, 3.5f, UIObject::TOP_CENTER, false, 1),
-      scoreText(QTX, "000000", FONT_SIZE, 1, {at.centre, at.sh / 2 + 170 + scoreFrame.dest.height / 2},
+                 {at.centre, at.y(170)}, at.d(4), at.d(3.5f), UIObject::TOP_CENTER, false, 1),
+      scoreText(QTX, "000000", at.font(FONT_SIZE), 1, {at.centre, at.y(170) + scoreFrame.dest.height / 2},
                 UIObject::CENTER, false, 1) {}
 
 ResultsColumn::~ResultsColumn() {

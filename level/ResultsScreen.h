@@ -24,7 +24,8 @@ public:
         UISprite icon;
         UIText factor;
         UIText count;
-        Line(const char* file, Vector2 position, float scale, float factorX, const std::string& factorText);
+        Line(const char* file, Vector2 position, float scale, float factorX, const std::string& factorText,
+             int fontSize);
     };
 
     UISprite frame;

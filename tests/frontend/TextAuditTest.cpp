@@ -28,26 +28,11 @@ struct Known {
     const char* why;
 };
 
-// Findings that are right as they are, each with its reason.
+// Findings that are right as they are, each with its reason; any other
+// finding fails.
 const std::vector<Known> ACCEPTED = {
     {"settings, FULL", "\"RESOLUTION\" has contrast",
      "out of the windowed mode the window size row is dimmed on purpose: it cannot be changed"},
-};
-
-// Findings still open, each with what causes it: none of them is right, each
-// waits for its mend. Any finding on neither list fails.
-const std::vector<Known> OPEN = {
-    {"main menu", "has contrast", "the white rows over the mountain's snow, the blue EXIT over the pines and rock"},
-    {"game mode", "\"RETURN\" has contrast", "blue over the dark pines"},
-    {"join", "\"RETURN\" has contrast", "blue over the dark pines"},
-    {"join", "\"P1\" has contrast", "over the light clouds"},
-    {"rankings", "has contrast", "DELETE RANKINGS and the blue RETURN over the pines and the stamps' light edges"},
-    {"key bindings", "\"MOVE LEFT\" has contrast", "the capture's red over the darkened clouds"},
-    {"key bindings, conflict", "\"Binding conflict with", "red over the darkened clouds"},
-    {"", "\"SELECT\" ", "at 1680 x 1050 the modifier panel, which grows with the width alone, reaches down "
-                          "into the legend's words"},
-    {"", "\"RETURN\" ", "the same legend word"},
-    {"", "\"MOVE\" ", "the same legend word"},
 };
 
 bool known(const std::vector<Known>& list, const std::string& state, const std::string& finding) {
@@ -106,7 +91,7 @@ protected:
             state + " at " + std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
         ++audited;
         for (const std::string& finding : frame_audit::audit_frame()) {
-            if (known(ACCEPTED, where, finding) || known(OPEN, where, finding)) continue;
+            if (known(ACCEPTED, where, finding)) continue;
             findings.push_back(where + ": " + finding);
         }
     }

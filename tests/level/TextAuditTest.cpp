@@ -23,27 +23,6 @@ namespace {
 constexpr int LONGEST_SUDDEN_DEATH = 3600;
 constexpr float WIDEST_STOPWATCH = 99 * 60 + 59;
 
-// Findings still open, each with what causes it; any other finding fails.
-// None of them is accepted as right: each waits for its mend.
-struct Open {
-    const char* finding;
-    const char* cause;
-};
-const std::vector<Open> OPEN = {
-    {"\"LOOSE!\" ", "the crying climber reaches the verdict at 640 x 480"},
-    {"\"999\" ", "the widest count reaches past the results panel at 640 x 480"},
-    {"\"Player ", "at 640 x 480 the column title stands above the results panel, against the window's top"},
-    {"\"EXIT\" has contrast", "the pause menu's blue over the level's background"},
-    {"\"CONTINUE\" has contrast", "the pause menu's blue over the level's background"},
-};
-
-bool open_finding(const std::string& finding) {
-    for (const Open& o : OPEN) {
-        if (finding.find(o.finding) != std::string::npos) return true;
-    }
-    return false;
-}
-
 // The ending runs at an eighth of a second a frame.
 constexpr float ENDING_FRAME = 0.125f;
 
@@ -84,7 +63,7 @@ protected:
         const std::string where =
             state + " at " + std::to_string(width) + "x" + std::to_string(height);
         for (const std::string& finding : frame_audit::audit_frame()) {
-            if (!open_finding(finding)) findings.push_back(where + ": " + finding);
+            findings.push_back(where + ": " + finding);
         }
     }
 

@@ -47,7 +47,10 @@ WALLS_SECOND = [(0, 4, floor_top(3) - 1, 5), (28, 4, floor_top(3) - 1, 5),
 INSET_SECOND = [(10, 3, floor_top(3)), (15, 3, floor_top(3))]
 
 LEDGE_COLORS = {
-    "grass": (P.GRASS_LIGHT, P.GRASS, P.GRASS_DARK, P.DIRT, P.DIRT_DARK),
+    # The painted ledges' turf a shade deeper than the blocks' in the sun:
+    # the pause menu's white words stand on the ground floor in a full
+    # window wider than the level.
+    "grass": (P.GRASS_LIGHT, (76, 156, 56), P.GRASS_DARK, P.DIRT, P.DIRT_DARK),
     "dirt": (P.DIRT_LIGHT, P.DIRT, P.DIRT_DARK, P.DIRT_DARK, P.DIRT_DEEP),
     "ice": (P.ICE_LIGHT, P.ICE, P.ICE_MID, P.ICE_DARK, P.ROCK_DARK),
     "snow": (P.WHITE, P.SNOW, P.SNOW_SHADE, P.ROCK, P.ROCK_DARK),
@@ -95,7 +98,9 @@ def _cloud_puff(img, cx, cy, w, color, shade):
 
 
 # Tints of the rock face by height: (rows above the bottom where it starts, colour).
-FACE_ZONES = [(0, (118, 140, 112)), (14, (156, 124, 108)), (32, (130, 150, 196)), (50, (168, 182, 218))]
+# Kept a shade below mid-grey: the paused level shows only this picture, and
+# the pause menu's white words must read on any part of it.
+FACE_ZONES = [(0, (90, 110, 86)), (14, (136, 108, 94)), (32, (114, 132, 174)), (50, (146, 158, 192))]
 
 
 def _zone_color(rows, tint):

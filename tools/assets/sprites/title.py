@@ -41,13 +41,15 @@ def _clouds(img, rng, count, color, shade, band):
 
 
 def sky_day():
-    """Title background 0: a clear morning with a low sun."""
+    """Title background 0: early morning, the sun still low and the clouds
+    lit from below the horizon. The sky and clouds stay deep enough for the
+    menus' white, blue and red words to read on them, darkened or not."""
     rng = random.Random(3)
     img = Image(300, 200)
-    _gradient(img, [(0, (54, 92, 178)), (0.55, (120, 176, 236)), (1, (214, 232, 248))])
-    img.disc(232, 70, 16, (255, 244, 200))
-    img.disc(232, 70, 12, (255, 252, 236))
-    _clouds(img, rng, 9, P.WHITE, P.SNOW_SHADE, (20, 110))
+    _gradient(img, [(0, (34, 56, 132)), (0.55, (74, 116, 190)), (1, (150, 176, 220))])
+    img.disc(232, 70, 16, (255, 226, 170))
+    img.disc(232, 70, 12, (255, 244, 214))
+    _clouds(img, rng, 9, (106, 118, 162), (82, 92, 136), (20, 110))
     return img
 
 
@@ -67,6 +69,14 @@ def sky_dusk():
     return img
 
 
+# The low sun stands behind the mountain, so the face we see lies in its own
+# shadow: blue-grey snow and slate rock, dark enough that the menus' white
+# words read on any part of it, and their blue and red ones once the screens
+# darken it.
+ROCK_LIT, ROCK_SHADE, ROCK_STREAK = (94, 102, 148), (68, 74, 120), (82, 88, 134)
+SNOW_LIT, SNOW_SHADE = (116, 128, 172), (92, 102, 148)
+
+
 def mountain_backdrop():
     """The big mountain of the title screen, transparent around it."""
     rng = random.Random(9)
@@ -80,23 +90,30 @@ def mountain_backdrop():
         top = round(ridge[x])
         for y in range(top, h):
             lit = x < 125 - (y - top) * 0.15
-            img.set(x, y, (150, 160, 206) if lit else (104, 110, 164))
+            img.set(x, y, ROCK_LIT if lit else ROCK_SHADE)
         snow_line = top + round(14 + 10 * math.sin(x / 5) ** 2)
         for y in range(top, min(h, snow_line)):
-            img.set(x, y, P.WHITE if x < 125 else P.SNOW_SHADE)
+            img.set(x, y, SNOW_LIT if x < 125 else SNOW_SHADE)
     for _ in range(60):
         x, y = rng.randrange(w), rng.randrange(30, h)
-        if img.opaque(x, y) and img.get(x, y)[:3] not in (P.WHITE, P.SNOW_SHADE):
-            img.rect(x, y, rng.randint(2, 6), 1, (128, 134, 186))
-    return img.outline((70, 74, 120))
+        if img.opaque(x, y) and img.get(x, y)[:3] not in (SNOW_LIT, SNOW_SHADE):
+            img.rect(x, y, rng.randint(2, 6), 1, ROCK_STREAK)
+    return img.outline((40, 42, 80))
 
 
-def pines(width, height, colors, seed, min_h, max_h, step):
-    """A strip of pines that continues across its left and right edges."""
+def pines(width, height, colors, seed, min_h, max_h, step, wood=None):
+    """A strip of pines that continues across its left and right edges; from
+    row `wood` down the forest is unbroken shade between the trunks."""
     rng = random.Random(seed)
     img = Image(width, height)
     dark, mid, light = colors
-    img.rect(0, height - 3, width, 3, dark)
+    if wood is None:
+        img.rect(0, height - 3, width, 3, dark)
+    else:
+        # the far trees' tips, a jagged edge rather than a ruled line
+        for x in range(width):
+            tip = wood - 3 + abs(x % 6 - 3) + (x // 6 * 7 % 3 == 0)
+            img.rect(x, tip, 1, height - tip, dark)
     x = 0
     trees = []
     while x < width - step // 2:
@@ -272,8 +289,10 @@ def images():
         "Assets/Sprites/bg01.png": sky_dusk(),
         BASE + "Old_background.png": old_background(),
         BASE + "03_Mountain.png": mountain_backdrop(),
-        BASE + "02_Mid_Pines.png": pines(225, 50, ((34, 70, 84), (52, 104, 106), (86, 142, 130)), 31, 22, 44, 12),
-        BASE + "01_Fore_Pines.png": pines(180, 30, (P.PINE_DARK, P.PINE, P.PINE_LIGHT), 37, 16, 28, 14),
+        # The pines stand against the low sun as dark silhouettes: blue words
+        # read on them even where no overlay darkens them.
+        BASE + "02_Mid_Pines.png": pines(225, 50, ((12, 28, 38), (18, 42, 48), (26, 54, 56)), 31, 22, 44, 12, 14),
+        BASE + "01_Fore_Pines.png": pines(180, 30, ((8, 22, 26), (14, 36, 36), (24, 52, 46)), 37, 16, 28, 14),
         BASE + "06_Sign.png": sign(),
         BASE + "Old_03_Sign.png": old_sign(),
         BASE + "07_Copyright.png": notice(),
