@@ -20,12 +20,11 @@ cmake --build build-sanitize -j"$jobs"
 # without it: the driver's allocations outlive its unloading, past where a
 # trace can follow, so they cannot be told apart from ours.
 gl_test='^RendererTest\.AnAcceleratedRenderer'
-# The stall table's fullscreen entries draw many 3840 x 2160 frames
-# in software: they run in the plain pass above; the same code runs here at
-# the smaller sizes.
-fullscreen_stalls='^Table/StallTest\..*/fullscreen'
+# The stall table's larger windows draw many big frames in software: they
+# run in the plain pass above; the same code runs here at 900 x 600.
+large_stalls='^Table/StallTest\..*/(fullscreen|1920)'
 export UBSAN_OPTIONS=print_stacktrace=1
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E "$gl_test|$fullscreen_stalls"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E "$gl_test|$large_stalls"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -R "$gl_test"
 
 # Then a short libFuzzer run over the settings and records readers and the
