@@ -24,12 +24,12 @@ class KeyBindingsScreenTest : public ProgramTest {
 protected:
     // From the title screen through the main menu and the settings.
     long OpenKeyBindings() {
-        const long f = PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
-        return PressKeys(f, {KEY_UP, KEY_UP, KEY_ENTER});
+        const long f = script.TapKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+        return script.TapKeys(f, {KEY_UP, KEY_UP, KEY_ENTER});
     }
 
     void ExpectScreen(long frame, std::function<void(const KeyBindingsScreen&)> check) {
-        At(frame, [check] { check(bindings_screen(Front())); });
+        script.At(frame, [check] { check(bindings_screen(Front())); });
     }
 };
 
@@ -39,87 +39,87 @@ TEST_F(KeyBindingsScreenTest, AKeyIsCapturedAfterAConflictAndBackCancels) {
         EXPECT_EQ(screen.player.value.text, "1");
         EXPECT_EQ(screen.device.value.text, "KEYBOARD");
     });
-    At(f - 1, [] { EXPECT_EQ(Shell().menu_state, KEYBINDINGS_MENU); });
+    script.At(f - 1, [] { EXPECT_EQ(Shell().menu_state, KEYBINDINGS_MENU); });
     // MOVE LEFT, capturing from the next frame on: the confirm key is not
     // taken although it is bindable.
-    f = PressKeys(f, {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    f = script.TapKeys(f, {KEY_DOWN, KEY_DOWN, KEY_ENTER});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
         EXPECT_TRUE(screen.capturing);
         EXPECT_EQ(screen.binding_control, Controller::MOVE_LEFT);
     });
-    At(f - 1, [] {
+    script.At(f - 1, [] {
         EXPECT_TRUE(Shell().menu_cursor_hidden);
         EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], KEY_A);
     });
     // Player 2's jump key is refused and named; the capture goes on.
-    f = PressKeys(f, {KEY_RIGHT_ALT});
+    f = script.TapKeys(f, {KEY_RIGHT_ALT});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
         EXPECT_TRUE(screen.capturing);
         EXPECT_TRUE(screen.conflict_shown);
         EXPECT_EQ(screen.conflict.text, "Binding conflict with (PLAYER: 1, CONTROL: JUMP)");
     });
-    f = PressKeys(f, {KEY_G});
+    f = script.TapKeys(f, {KEY_G});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
         EXPECT_FALSE(screen.capturing);
         EXPECT_FALSE(screen.conflict_shown);
         EXPECT_EQ(screen.actions[0].icon.texture.id, key_textures[KEY_G].id);
     });
-    At(f - 1, [] {
+    script.At(f - 1, [] {
         EXPECT_FALSE(Shell().menu_cursor_hidden);
         EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], KEY_G);
         EXPECT_EQ(std::get<int>(ini["Controller_0"]["KB_Left"]), KEY_G);
     });
     // Back during a capture cancels it and stays on the screen.
-    f = PressKeys(f, {KEY_DOWN, KEY_ENTER, KEY_ESCAPE});
+    f = script.TapKeys(f, {KEY_DOWN, KEY_ENTER, KEY_ESCAPE});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_FALSE(screen.capturing); });
-    At(f - 1, [] {
+    script.At(f - 1, [] {
         EXPECT_EQ(Shell().menu_state, KEYBINDINGS_MENU);
         EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_RIGHT], KEY_D);
     });
     // Leaving through the settings writes the file.
-    f = PressKeys(f, {KEY_ESCAPE});
-    At(f - 1, [] {
+    f = script.TapKeys(f, {KEY_ESCAPE});
+    script.At(f - 1, [] {
         EXPECT_EQ(Shell().menu_state, SETTINGS_MENU);
         EXPECT_EQ(Shell().menu_option, 6);
     });
-    f = PressKeys(f, {KEY_ESCAPE});
-    At(f - 1, [] { EXPECT_NE(read_file("settings.ini").find("KB_Left=71\n"), std::string::npos); });
+    f = script.TapKeys(f, {KEY_ESCAPE});
+    script.At(f - 1, [] { EXPECT_NE(read_file("settings.ini").find("KB_Left=71\n"), std::string::npos); });
     Run(f);
 }
 
 TEST_F(KeyBindingsScreenTest, APadButtonIsCapturedOnlyFromAFreshPress) {
     // Player 1 on the first pad, MOVE LEFT row.
-    long f = PressKeys(OpenKeyBindings(), {KEY_DOWN, KEY_RIGHT, KEY_DOWN});
+    long f = script.TapKeys(OpenKeyBindings(), {KEY_DOWN, KEY_RIGHT, KEY_DOWN});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "CONTROLLER 1"); });
-    At(f - 1, [] { EXPECT_EQ(Controller_0.type, Controller::CONTROLLER_1); });
+    script.At(f - 1, [] { EXPECT_EQ(Controller_0.type, Controller::CONTROLLER_1); });
     // The pad's confirm button starts the capture and stays held: it is not
     // the new binding (it is JUMP's, so it would even be refused).
-    At(f, [] {
+    script.At(f, [] {
         tc::ConnectGamepad(0);
         tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
     });
-    At(f + 5, [] { tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_LEFT, true); });
+    script.At(f + 5, [] { tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_LEFT, true); });
     ExpectScreen(f + 5, [](const KeyBindingsScreen& screen) {
         EXPECT_TRUE(screen.capturing);
         EXPECT_FALSE(screen.conflict_shown);
     });
-    At(f + 7, [] {
+    script.At(f + 7, [] {
         tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
         tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_LEFT, false);
     });
     ExpectScreen(f + 7, [](const KeyBindingsScreen& screen) { EXPECT_FALSE(screen.capturing); });
-    At(f + 7, [] {
+    script.At(f + 7, [] {
         EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_LEFT], GAMEPAD_BUTTON_RIGHT_FACE_LEFT);
         EXPECT_EQ(std::get<int>(ini["Controller_0"]["GP_Left"]), GAMEPAD_BUTTON_RIGHT_FACE_LEFT);
     });
     // A stick bound to MOVE LEFT takes MOVE RIGHT with it.
-    At(f + 9, [] { tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); });
-    At(f + 10, [] {
+    script.At(f + 9, [] { tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); });
+    script.At(f + 10, [] {
         tc::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
         tc::SetGamepadAxis(0, 0, 0.9f);
     });
-    At(f + 12, [] { tc::SetGamepadAxis(0, 0, 0.0f); });
-    At(f + 12, [] {
+    script.At(f + 12, [] { tc::SetGamepadAxis(0, 0, 0.0f); });
+    script.At(f + 12, [] {
         EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_LEFT], AXIS_LEFT_X);
         EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_RIGHT], AXIS_LEFT_X);
     });
@@ -129,21 +129,21 @@ TEST_F(KeyBindingsScreenTest, APadButtonIsCapturedOnlyFromAFreshPress) {
 TEST_F(KeyBindingsScreenTest, TheDeviceChosenIsKeptAcrossARestart) {
     // Player 2 to the second pad, no binding captured, then out through the
     // settings and the main menu.
-    long f = PressKeys(OpenKeyBindings(), {KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_RIGHT});
+    long f = script.TapKeys(OpenKeyBindings(), {KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_RIGHT});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
         EXPECT_EQ(screen.player.value.text, "2");
         EXPECT_EQ(screen.device.value.text, "CONTROLLER 2");
     });
-    f = PressKeys(f, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE});
+    f = script.TapKeys(f, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE});
     EXPECT_EQ(Run(f + 10), 0);
     EXPECT_NE(read_file("settings.ini").find("[Controller_1]\nControllerType=1\n"), std::string::npos);
 
     // The next start shows it.
-    ClearScript();
+    script.Clear();
     Controller_1.type = Controller::KEYBOARD;
-    f = PressKeys(OpenKeyBindings(), {KEY_RIGHT});
+    f = script.TapKeys(OpenKeyBindings(), {KEY_RIGHT});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "CONTROLLER 2"); });
-    At(f - 1, [] { EXPECT_EQ(Controller_1.type, Controller::CONTROLLER_2); });
+    script.At(f - 1, [] { EXPECT_EQ(Controller_1.type, Controller::CONTROLLER_2); });
     Run(f);
 }
 
@@ -151,8 +151,8 @@ TEST_F(KeyBindingsScreenTest, TheRowBeingCapturedIsRedAndAConflictIsShown) {
     // Player 1 jumps with the space key: its picture's own colour.
     const Color space = commonest_colour("Assets/Sprites/Keys/space.png");
     // JUMP's row, then a conflicting key while capturing.
-    long f = PressKeys(OpenKeyBindings(), {KEY_UP, KEY_UP, KEY_ENTER, KEY_A});
-    At(f - 1, [space] {
+    long f = script.TapKeys(OpenKeyBindings(), {KEY_UP, KEY_UP, KEY_ENTER, KEY_A});
+    script.At(f - 1, [space] {
         const KeyBindingsScreen& screen = bindings_screen(Front());
         const KeyBindingsScreen::ActionRow& jump = screen.actions[3];
         ASSERT_EQ(jump.control, Controller::JUMP);
@@ -163,8 +163,8 @@ TEST_F(KeyBindingsScreenTest, TheRowBeingCapturedIsRedAndAConflictIsShown) {
         EXPECT_GT(PixelsOf(RED, box_of(screen.conflict)), 0);
     });
     // The frame that cancels is still drawn capturing; the next is not.
-    f = PressKeys(f, {KEY_ESCAPE});
-    At(f, [space] {
+    f = script.TapKeys(f, {KEY_ESCAPE});
+    script.At(f, [space] {
         const KeyBindingsScreen& screen = bindings_screen(Front());
         const KeyBindingsScreen::ActionRow& jump = screen.actions[3];
         EXPECT_GT(PixelsOf(GREEN, box_of(jump.label)), 0);
@@ -177,8 +177,8 @@ TEST_F(KeyBindingsScreenTest, TheRowBeingCapturedIsRedAndAConflictIsShown) {
 
 TEST_F(KeyBindingsScreenTest, BackspaceIsBoundAndLeavesInTheSameFrame) {
     // Bindable and free, and also a back input: the binding is taken first.
-    long f = PressKeys(OpenKeyBindings(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_BACKSPACE});
-    At(f - 1, [] {
+    long f = script.TapKeys(OpenKeyBindings(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_BACKSPACE});
+    script.At(f - 1, [] {
         EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], KEY_BACKSPACE);
         EXPECT_EQ(Shell().menu_state, SETTINGS_MENU);
         EXPECT_FALSE(Shell().menu_cursor_hidden);
@@ -188,14 +188,14 @@ TEST_F(KeyBindingsScreenTest, BackspaceIsBoundAndLeavesInTheSameFrame) {
 
 TEST_F(KeyBindingsScreenTest, AGamepadPlayerShowsItsPadAndCapturesIntoItsButtons) {
     write_file("settings.ini", "[Controller_0]\nControllerType=1\nGP_Left=4\nGP_Right=2\nGP_Jump=7\n");
-    long f = PressKeys(OpenKeyBindings(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    long f = script.TapKeys(OpenKeyBindings(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "CONTROLLER 2"); });
     // The second pad's button: any pad's fresh press is offered.
-    At(f, [] {
+    script.At(f, [] {
         tc::ConnectGamepad(1);
         tc::SetGamepadButton(1, GAMEPAD_BUTTON_LEFT_TRIGGER_1, true);
     });
-    At(f + 1, [] {
+    script.At(f + 1, [] {
         tc::SetGamepadButton(1, GAMEPAD_BUTTON_LEFT_TRIGGER_1, false);
         EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_LEFT], GAMEPAD_BUTTON_LEFT_TRIGGER_1);
         EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], 0);
@@ -205,17 +205,17 @@ TEST_F(KeyBindingsScreenTest, AGamepadPlayerShowsItsPadAndCapturesIntoItsButtons
 }
 
 TEST_F(KeyBindingsScreenTest, PlayersAndDevicesWrap) {
-    long f = PressKeys(OpenKeyBindings(), {KEY_LEFT});
+    long f = script.TapKeys(OpenKeyBindings(), {KEY_LEFT});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
         EXPECT_EQ(screen.binding_player, 3);
         EXPECT_EQ(screen.player.value.text, "4");
     });
-    f = PressKeys(f, {KEY_RIGHT, KEY_DOWN, KEY_LEFT});
+    f = script.TapKeys(f, {KEY_RIGHT, KEY_DOWN, KEY_LEFT});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) {
         EXPECT_EQ(screen.binding_player, 0);
         EXPECT_EQ(screen.device.value.text, "CONTROLLER 4");
     });
-    f = PressKeys(f, {KEY_ENTER});
+    f = script.TapKeys(f, {KEY_ENTER});
     ExpectScreen(f - 1, [](const KeyBindingsScreen& screen) { EXPECT_EQ(screen.device.value.text, "KEYBOARD"); });
     Run(f);
 }

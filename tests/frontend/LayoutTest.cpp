@@ -52,11 +52,11 @@ void expect_along_the_bottom(Rectangle pines, WindowSize window) {
 using Layouts = ProgramTest;
 
 TEST_F(Layouts, AfterAnyResizeTheMenusFitTheWindowTheyHave) {
-    long frame = PressKeys(SkipIntro(), {KEY_DOWN});
+    long frame = script.TapKeys(SkipIntro(), {KEY_DOWN});
     std::vector<Layout> seen;
     for (const WindowSize& size : SIZES) {
-        At(frame, [size] { SetWindowSize(size.width, size.height); });
-        At(frame + 1, [&] { seen.push_back(layout_now()); });
+        script.At(frame, [size] { SetWindowSize(size.width, size.height); });
+        script.At(frame + 1, [&] { seen.push_back(layout_now()); });
         frame += 2;
     }
     Run(frame);
@@ -74,10 +74,10 @@ TEST_F(Layouts, AFullWindowOnAnyMonitorLaysTheMenusOutForItsRealSize) {
     tc::SetMonitorSize(1280, 1024);
     write_file("settings.ini", "[Graphics]\nDisplayMode=1\nScreenWidth=900\nScreenHeight=600\nFPSLimit=60\n"
                                "[Audio]\nVolume=0.15\n");
-    const long frame = PressKeys(SkipIntro(), {KEY_DOWN});
+    const long frame = script.TapKeys(SkipIntro(), {KEY_DOWN});
     Layout seen{};
     WindowSize window{};
-    At(frame, [&] {
+    script.At(frame, [&] {
         seen = layout_now();
         window = WindowSize{GetScreenWidth(), GetScreenHeight()};
     });
@@ -109,11 +109,11 @@ TEST_F(Layouts, OnEveryScreenAtEverySizeTheHammerStandsBesideItsRow) {
     long frame = SkipIntro();
     std::vector<std::pair<Rectangle, Rectangle>> seen;
     for (const WindowSize& size : sizes) {
-        At(frame, [size] { SetWindowSize(size.width, size.height); });
+        script.At(frame, [size] { SetWindowSize(size.width, size.height); });
         ++frame;
         for (const Step& step : steps) {
-            frame = PressKeys(frame, step.keys);
-            At(frame, [&] { seen.emplace_back(Front().cursor.sprite.dest, box_of(step.text())); });
+            frame = script.TapKeys(frame, step.keys);
+            script.At(frame, [&] { seen.emplace_back(Front().cursor.sprite.dest, box_of(step.text())); });
         }
     }
     Run(frame + 1);

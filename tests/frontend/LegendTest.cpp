@@ -37,15 +37,15 @@ TEST_F(Legends, TheGlyphsFollowTheDeviceUsedLast) {
     const long menu = SkipIntro();
     std::vector<int> seen;
     auto look = [&] { seen.push_back(Shell().glyphs); };
-    PressButton(menu, GAMEPAD_BUTTON_RIGHT_FACE_UP);
-    At(menu + 1, look);
-    PressKey(menu + 2, KEY_A);
-    At(menu + 3, look);
+    script.TapButton(menu, GAMEPAD_BUTTON_RIGHT_FACE_UP);
+    script.At(menu + 1, look);
+    script.Tap(menu + 2, KEY_A);
+    script.At(menu + 3, look);
     // A key and a button in one frame: the gamepad's.
-    PressKey(menu + 4, KEY_A);
-    PressButton(menu + 4, GAMEPAD_BUTTON_RIGHT_FACE_UP);
-    At(menu + 5, look);
-    At(menu + 7, look);
+    script.Tap(menu + 4, KEY_A);
+    script.TapButton(menu + 4, GAMEPAD_BUTTON_RIGHT_FACE_UP);
+    script.At(menu + 5, look);
+    script.At(menu + 7, look);
     Run(menu + 8);
 
     EXPECT_EQ(seen, (std::vector<int>{GAMEPAD_GLYPHS, KEYBOARD_GLYPHS, GAMEPAD_GLYPHS, GAMEPAD_GLYPHS}));
@@ -56,8 +56,8 @@ TEST_F(Legends, NoHintOverlapsAnotherWithEitherGlyphSetAtAnySize) {
     std::vector<std::vector<std::vector<Rectangle>>> chains(sizes.size());
     for (size_t s = 0; s < sizes.size(); ++s) {
         const long frame = 2 * static_cast<long>(s);
-        At(frame, [size = sizes[s]] { SetWindowSize(size.width, size.height); });
-        At(frame + 1, [&chains, s] {
+        script.At(frame, [size = sizes[s]] { SetWindowSize(size.width, size.height); });
+        script.At(frame + 1, [&chains, s] {
             for (int legend = 0; legend < LEGEND_COUNT; ++legend) {
                 for (GLYPH_SET glyphs : {KEYBOARD_GLYPHS, GAMEPAD_GLYPHS}) {
                     const Legend::Hints& hints =
@@ -105,10 +105,10 @@ TEST_F(Legends, TheStripDarkensTheBottomFromItsTopAtEverySize) {
         // A column of whole pixel rows left of the hints, across the strip's top.
         const Rectangle column{c.width * 0.3f, std::floor(c.top) - 10, 1, 21};
         std::vector<Color> titleScreen, mainMenu;
-        PressKeys(0, {KEY_SPACE, KEY_SPACE});
-        At(6, [&] { titleScreen = Pixels(column); });
-        PressKey(8, KEY_SPACE);
-        At(10, [&] { mainMenu = Pixels(column); });
+        script.TapKeys(0, {KEY_SPACE, KEY_SPACE});
+        script.At(6, [&] { titleScreen = Pixels(column); });
+        script.Tap(8, KEY_SPACE);
+        script.At(10, [&] { mainMenu = Pixels(column); });
         Run(11);
 
         ASSERT_EQ(titleScreen.size(), 21u);

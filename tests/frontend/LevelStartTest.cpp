@@ -77,27 +77,27 @@ protected:
     // Through the menus to the open panel of `level` with `players` joined;
     // returns the first frame free for the next press.
     long OpenPanel(int players, int level) {
-        long f = PressKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER});
-        for (int player = 0; player < players; ++player) f = PressKeys(f, {KEY_SPACE});
-        f = PressKeys(f, {KEY_ENTER});
-        for (int step = 0; step < level; ++step) f = PressKeys(f, {KEY_RIGHT});
-        return PressKeys(f, {KEY_ENTER});
+        long f = script.TapKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER});
+        for (int player = 0; player < players; ++player) f = script.TapKeys(f, {KEY_SPACE});
+        f = script.TapKeys(f, {KEY_ENTER});
+        for (int step = 0; step < level; ++step) f = script.TapKeys(f, {KEY_RIGHT});
+        return script.TapKeys(f, {KEY_ENTER});
     }
 
     // From `frame` on, hurries the ending, dismisses the results with a
     // key and returns to menu frames; returns the first frame back in the
     // menus.
     long FinishEnding(long frame) {
-        At(frame, [] { tc::SetFixedFrameTime(ENDING_FRAME); });
-        At(frame + ENDING_FRAMES, [] { tc::SetFixedFrameTime(MENU_FRAME); });
-        PressKey(frame + ENDING_FRAMES, KEY_Z);
+        script.At(frame, [] { tc::SetFixedFrameTime(ENDING_FRAME); });
+        script.At(frame + ENDING_FRAMES, [] { tc::SetFixedFrameTime(MENU_FRAME); });
+        script.Tap(frame + ENDING_FRAMES, KEY_Z);
         return frame + ENDING_FRAMES + 2;
     }
 
     // Pauses the level running at `frame`, chooses "EXIT" and sees the
     // ending through; returns the first frame back in the menus.
     long LeaveThroughPause(long frame) {
-        return FinishEnding(PressKeys(frame, {KEY_ESCAPE, KEY_DOWN, KEY_ENTER}));
+        return FinishEnding(script.TapKeys(frame, {KEY_ESCAPE, KEY_DOWN, KEY_ENTER}));
     }
 };
 
@@ -111,14 +111,14 @@ TEST_F(LevelStart, EachMountainIsPlayedAndLeftThroughThePauseMenu) {
         SetUp();
         const long start = OpenPanel(1, c.level);
         // "START!" runs the level inside this frame's menu step.
-        PressKey(start, KEY_ENTER);
-        At(start + 5, [c] {
+        script.Tap(start, KEY_ENTER);
+        script.At(start + 5, [c] {
             ASSERT_NE(first_player(), nullptr) << "a level is running";
             EXPECT_EQ(level_has_tag("SlidingFloor"), c.slidingBlocks);
             EXPECT_EQ(GameSystem::GameObjects["Player"].size(), 1u) << "one player joined";
         });
         const long back = LeaveThroughPause(start + 6);
-        At(back, [c] {
+        script.At(back, [c] {
             EXPECT_TRUE(GameSystem::GameObjects.empty()) << "the level is over";
             EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
             const LevelSelectScreen& screen = level_select(Front());
@@ -133,9 +133,9 @@ TEST_F(LevelStart, EachMountainIsPlayedAndLeftThroughThePauseMenu) {
 
 TEST_F(LevelStart, AWonLevelsRecordShowsInTheRankings) {
     const long start = OpenPanel(1, 0);
-    PressKey(start, KEY_ENTER);
+    script.Tap(start, KEY_ENTER);
     // Two fruit, thirty blocks, one bird contact and the goal bird caught.
-    At(start + 5, [] {
+    script.At(start + 5, [] {
         Player* player = first_player();
         ASSERT_NE(player, nullptr);
         player->fruitCount = 2;
@@ -144,16 +144,16 @@ TEST_F(LevelStart, AWonLevelsRecordShowsInTheRankings) {
         player->goalReached = true;
     });
     const long back = FinishEnding(start + 7);
-    At(back, [] {
+    script.At(back, [] {
         EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
         EXPECT_EQ(P1_TOTAL_PTS[0], 3890);
         EXPECT_EQ(P1_HAS_PASSED[0], 1);
         EXPECT_EQ(Front().screens.rankings.player1.points.text, "003890");
     });
     // Out to the main menu and into the rankings, which show the record.
-    const long rankings = PressKeys(back, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_DOWN,
+    const long rankings = script.TapKeys(back, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_DOWN,
                                            KEY_ENTER});
-    At(rankings - 1, [] {
+    script.At(rankings - 1, [] {
         EXPECT_EQ(Shell().menu_state, RANKINGS_MENU);
         EXPECT_EQ(Front().screens.rankings.ranking_page, 0);
         EXPECT_EQ(Front().screens.rankings.player1.points.text, "003890");
@@ -164,11 +164,11 @@ TEST_F(LevelStart, AWonLevelsRecordShowsInTheRankings) {
 
 TEST_F(LevelStart, ASuddenDeathLevelEndsWhenItsTimeRunsOut) {
     // Sudden death with the shortest time: 5 seconds.
-    const long panel = PressKeys(OpenPanel(1, 0), {KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER, KEY_UP, KEY_UP});
-    PressKey(panel, KEY_ENTER);
+    const long panel = script.TapKeys(OpenPanel(1, 0), {KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER, KEY_UP, KEY_UP});
+    script.Tap(panel, KEY_ENTER);
     // No input: 5 seconds of play, then the ending.
     const long back = FinishEnding(panel + 1 + 5 * 60 + 5);
-    At(back, [] {
+    script.At(back, [] {
         EXPECT_TRUE(GameSystem::GameObjects.empty()) << "the level is over";
         EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
         const LevelSelectScreen& screen = level_select(Front());
@@ -183,33 +183,34 @@ TEST_F(LevelStart, TheWholeProgramRunsThroughBothMountainsAndQuitsWithTheHeapFla
     // left through the pause menu; the heap is read back in the menus.
     constexpr int LEVELS = 6;
     std::vector<std::size_t> heap;
-    const long started = PressKeys(OpenPanel(2, 0), {KEY_ENTER});
+    const long started = script.TapKeys(OpenPanel(2, 0), {KEY_ENTER});
     // One frame of the first level stalls for ten seconds: the level reads
     // the program's bound instead, and a second later both players still
     // stand with all their lives.
-    At(started + 4, [] { tc::SetFixedFrameTime(10.0f); });
-    At(started + 5, [] {
+    script.At(started + 4, [] { tc::SetFixedFrameTime(10.0f); });
+    script.At(started + 5, [] {
         EXPECT_EQ(GetFrameTime(), MAX_FRAME_SECONDS) << "the stalled frame";
         tc::SetFixedFrameTime(MENU_FRAME);
     });
-    At(started + 66, [] {
+    script.At(started + 66, [] {
         EXPECT_EQ(all_lives(), (std::vector<int>{3, 3}));
         EXPECT_FALSE(GameSystem::GameObjects.empty()) << "the level still runs";
     });
     long f = LeaveThroughPause(started + 67);
-    At(f, [&heap] { heap.push_back(ProgramHeap()); });
+    script.At(f, [&heap] { heap.push_back(ProgramHeap()); });
     for (int played = 1; played < LEVELS; ++played) {
         // Close the panel, show the other mountain, open the panel, start.
-        f = PressKeys(f, {KEY_ESCAPE, played % 2 == 1 ? KEY_RIGHT : KEY_LEFT, KEY_ENTER, KEY_ENTER});
+        f = script.TapKeys(f, {KEY_ESCAPE, played % 2 == 1 ? KEY_RIGHT : KEY_LEFT, KEY_ENTER, KEY_ENTER});
         f = LeaveThroughPause(f + 5);
-        At(f, [&heap] { heap.push_back(ProgramHeap()); });
+        script.At(f, [&heap] { heap.push_back(ProgramHeap()); });
     }
     // Out through every screen and "EXIT" on the main menu.
-    f = PressKeys(f + 1, {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_UP, KEY_ENTER});
+    f = script.TapKeys(f + 1,
+                       {KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE, KEY_UP, KEY_ENTER});
     const long closeAt = f + 100;
 
     EXPECT_EQ(Run(closeAt), 0);
-    EXPECT_LT(lastFrame, closeAt) << "the program left through its own menu";
+    EXPECT_LT(script.lastFrame(), closeAt) << "the program left through its own menu";
     ASSERT_EQ(heap.size(), static_cast<std::size_t>(LEVELS));
     const std::size_t growth = heap.back() > heap.front() ? heap.back() - heap.front() : 0;
     EXPECT_LT(growth, 1u << 20) << heap.front() << " bytes after the first level, " << heap.back()

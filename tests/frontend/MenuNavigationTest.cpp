@@ -34,8 +34,8 @@ TEST_F(MenuNavigation, TheMainMenuCursorWrapsBothWays) {
     long frame = SkipIntro();
     std::vector<CursorCheck> seen;
     for (const Step& step : steps) {
-        frame = PressKeys(frame, {step.key});
-        At(frame, [&] { seen.push_back(cursor_now()); });
+        frame = script.TapKeys(frame, {step.key});
+        script.At(frame, [&] { seen.push_back(cursor_now()); });
     }
     Run(frame + 1);
 
@@ -50,10 +50,10 @@ TEST_F(MenuNavigation, TheMainMenuCursorWrapsBothWays) {
 
 TEST_F(MenuNavigation, GamepadZeroMovesAndConfirms) {
     long frame = SkipIntro();
-    PressButton(frame, GAMEPAD_BUTTON_LEFT_FACE_DOWN);
-    PressButton(frame + 2, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    script.TapButton(frame, GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+    script.TapButton(frame + 2, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
     int state = -1;
-    At(frame + 4, [&] { state = Shell().menu_state; });
+    script.At(frame + 4, [&] { state = Shell().menu_state; });
     Run(frame + 5);
 
     EXPECT_EQ(state, RANKINGS_MENU);
@@ -98,10 +98,10 @@ TEST_F(MenuNavigation, EachRowOpensItsScreen) {
         SCOPED_TRACE(c.expected);
         TearDown();
         SetUp();
-        const long frame = PressKeys(SkipIntro(), c.keys);
+        const long frame = script.TapKeys(SkipIntro(), c.keys);
         ShellState seen{};
         CursorCheck cursor{};
-        At(frame, [&] {
+        script.At(frame, [&] {
             seen = shell_now();
             cursor = cursor_now();
         });
@@ -114,12 +114,12 @@ TEST_F(MenuNavigation, EachRowOpensItsScreen) {
 }
 
 TEST_F(MenuNavigation, TheVersusModePrintsItsLineAndStaysPut) {
-    const long frame = PressKeys(SkipIntro(), {KEY_ENTER, KEY_DOWN});
-    At(frame, [] { testing::internal::CaptureStdout(); });
-    PressKeys(frame, {KEY_ENTER, KEY_DOWN, KEY_ENTER});
+    const long frame = script.TapKeys(SkipIntro(), {KEY_ENTER, KEY_DOWN});
+    script.At(frame, [] { testing::internal::CaptureStdout(); });
+    script.TapKeys(frame, {KEY_ENTER, KEY_DOWN, KEY_ENTER});
     std::string printed;
     ShellState seen{};
-    At(frame + 6, [&] {
+    script.At(frame + 6, [&] {
         printed = testing::internal::GetCapturedStdout();
         seen = shell_now();
     });

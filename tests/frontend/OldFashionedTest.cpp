@@ -26,10 +26,10 @@ TEST_F(OldFashioned, SwitchingItChangesTheLookFromTheNextFrame) {
         const FrontEnd& front = Front();
         seen.push_back(Look{ProgramTest::FramePrint(front.signs.sign.dest), front.backdrop.mountain.dest.x});
     };
-    At(menu, look);
-    At(menu, [] { set_old_fashioned(true); });
-    At(menu + 1, look);
-    At(menu + 3, look);
+    script.At(menu, look);
+    script.At(menu, [] { set_old_fashioned(true); });
+    script.At(menu + 1, look);
+    script.At(menu + 3, look);
     Run(menu + 4);
 
     ASSERT_EQ(seen.size(), 3u);
@@ -41,13 +41,13 @@ TEST_F(OldFashioned, SwitchingItChangesTheLookFromTheNextFrame) {
 
 TEST_F(OldFashioned, ClearedRecordsShowTheStampOfTheLook) {
     write_file("kalvora.sav", records_text({{1, 1, 1, 0, 0, 0}}));
-    const long rankings = PressKeys(SkipIntro(), {KEY_DOWN, KEY_ENTER});
+    const long rankings = script.TapKeys(SkipIntro(), {KEY_DOWN, KEY_ENTER});
     std::vector<std::uint64_t> stamps;
     auto look = [&] { stamps.push_back(ProgramTest::FramePrint(Front().screens.rankings.player1.stamp.dest)); };
-    At(rankings, look);
-    At(rankings, [] { set_old_fashioned(true); });
-    At(rankings + 1, look);
-    At(rankings + 2, look);
+    script.At(rankings, look);
+    script.At(rankings, [] { set_old_fashioned(true); });
+    script.At(rankings + 1, look);
+    script.At(rankings + 2, look);
     Run(rankings + 3);
 
     ASSERT_EQ(stamps.size(), 3u);

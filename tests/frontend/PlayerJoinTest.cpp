@@ -26,36 +26,36 @@ class PlayerJoin : public ProgramTest {
 protected:
     // From the title screen through "NEW GAME" and "NORMAL GAME"; returns
     // the first frame whose presses reach the join screen.
-    long OpenPlayerJoin() { return PressKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER}); }
+    long OpenPlayerJoin() { return script.TapKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER}); }
 
     // One or two players joined, on to the level select.
     long OpenLevelSelect(int players) {
         long frame = OpenPlayerJoin();
         for (int player = 0; player < players; ++player) {
-            frame = PressKeys(frame, {KEY_SPACE});
+            frame = script.TapKeys(frame, {KEY_SPACE});
         }
-        return PressKeys(frame, {KEY_ENTER});
+        return script.TapKeys(frame, {KEY_ENTER});
     }
 
     // A gamepad button of `gamepad` down at `frame` and up one frame later.
     void PressPadButton(long frame, int gamepad, int button) {
-        At(frame, [gamepad, button] {
+        script.At(frame, [gamepad, button] {
             tc::ConnectGamepad(gamepad);
             tc::SetGamepadButton(gamepad, button, true);
         });
-        At(frame + 1, [gamepad, button] { tc::SetGamepadButton(gamepad, button, false); });
+        script.At(frame + 1, [gamepad, button] { tc::SetGamepadButton(gamepad, button, false); });
     }
 
     // Checks the screen and the players joined once the frame has acted.
     void ExpectJoin(long frame, int state, int players) {
-        At(frame, [state, players] {
+        script.At(frame, [state, players] {
             EXPECT_EQ(Shell().menu_state, state);
             EXPECT_EQ(join_screen(Front()).playerCount, players);
         });
     }
 
     void ExpectPanel(long frame, std::function<void(const LevelSelectScreen&)> check) {
-        At(frame, [check] { check(level_select(Front())); });
+        script.At(frame, [check] { check(level_select(Front())); });
     }
 };
 
@@ -63,9 +63,9 @@ TEST_F(PlayerJoin, OneThenTwoPlayersJoinAndLeaveInTurn) {
     long f = OpenPlayerJoin();
     ExpectJoin(f, PLAYER_JOIN_MENU, 0);
     // "CONTINUE" with nobody joined does nothing.
-    PressKey(f, KEY_ENTER);
+    script.Tap(f, KEY_ENTER);
     ExpectJoin(f + 1, PLAYER_JOIN_MENU, 0);
-    PressKey(f + 2, KEY_SPACE);
+    script.Tap(f + 2, KEY_SPACE);
     ExpectJoin(f + 3, PLAYER_JOIN_MENU, 1);
     // The second pad joins but drives nothing else.
     PressPadButton(f + 4, 1, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
@@ -76,21 +76,21 @@ TEST_F(PlayerJoin, OneThenTwoPlayersJoinAndLeaveInTurn) {
     PressPadButton(f + 8, 0, GAMEPAD_BUTTON_MIDDLE_RIGHT);
     ExpectJoin(f + 9, PLAYER_JOIN_MENU, 2);
 
-    PressKey(f + 10, KEY_ENTER);
-    At(f + 11, [] {
+    script.Tap(f + 10, KEY_ENTER);
+    script.At(f + 11, [] {
         EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
         EXPECT_TRUE(Shell().menu_cursor_hidden);
         EXPECT_EQ(Shell().cursor_key, 3);
     });
     // Back from the level select keeps the players.
-    PressKey(f + 12, KEY_ESCAPE);
+    script.Tap(f + 12, KEY_ESCAPE);
     ExpectJoin(f + 13, PLAYER_JOIN_MENU, 2);
-    At(f + 13, [] { EXPECT_FALSE(Shell().menu_cursor_hidden); });
-    PressKey(f + 14, KEY_BACKSPACE);
+    script.At(f + 13, [] { EXPECT_FALSE(Shell().menu_cursor_hidden); });
+    script.Tap(f + 14, KEY_BACKSPACE);
     ExpectJoin(f + 15, PLAYER_JOIN_MENU, 1);
     PressPadButton(f + 16, 0, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
     ExpectJoin(f + 17, PLAYER_JOIN_MENU, 0);
-    PressKey(f + 18, KEY_ESCAPE);
+    script.Tap(f + 18, KEY_ESCAPE);
     ExpectJoin(f + 19, GAME_MODE_MENU, 0);
     Run(f + 20);
 }
@@ -102,14 +102,14 @@ TEST_F(PlayerJoin, AJoinedPlayerIsShownInWhite) {
     };
     // A screen draws before it answers its inputs: each check is a frame
     // after the press.
-    long f = PressKeys(OpenPlayerJoin(), {KEY_SPACE});
-    At(f, [label_in] {
+    long f = script.TapKeys(OpenPlayerJoin(), {KEY_SPACE});
+    script.At(f, [label_in] {
         EXPECT_GT(label_in(1, WHITE), 0);
         EXPECT_EQ(label_in(2, WHITE), 0);
         EXPECT_GT(label_in(2, GRAY), 0);
     });
-    f = PressKeys(f, {KEY_SPACE});
-    At(f, [label_in] {
+    f = script.TapKeys(f, {KEY_SPACE});
+    script.At(f, [label_in] {
         EXPECT_GT(label_in(2, WHITE), 0);
         EXPECT_EQ(label_in(2, GRAY), 0);
     });
@@ -124,25 +124,25 @@ TEST_F(PlayerJoin, TheJoinPromptsBlinkAndStartAfreshOnEveryJoin) {
     };
     const long f = OpenPlayerJoin();
     // Hidden for the first second, shown for the next, hidden again.
-    At(f + 30, [prompt_shown] {
+    script.At(f + 30, [prompt_shown] {
         EXPECT_FALSE(prompt_shown(1));
         EXPECT_FALSE(prompt_shown(2));
     });
-    At(f + 90, [prompt_shown] {
+    script.At(f + 90, [prompt_shown] {
         EXPECT_TRUE(prompt_shown(1));
         EXPECT_TRUE(prompt_shown(2));
     });
-    At(f + 150, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
+    script.At(f + 150, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
     // A join restarts player 2's blinking from hidden, so it shows a second
     // after the join rather than on its old beat (about frame 183); player
     // 1's place shows the character instead.
-    PressKey(f + 170, KEY_SPACE);
-    At(f + 172, [prompt_shown] {
+    script.Tap(f + 170, KEY_SPACE);
+    script.At(f + 172, [prompt_shown] {
         EXPECT_FALSE(prompt_shown(1));
         EXPECT_FALSE(prompt_shown(2));
     });
-    At(f + 200, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
-    At(f + 240, [prompt_shown] { EXPECT_TRUE(prompt_shown(2)); });
+    script.At(f + 200, [prompt_shown] { EXPECT_FALSE(prompt_shown(2)); });
+    script.At(f + 240, [prompt_shown] { EXPECT_TRUE(prompt_shown(2)); });
     Run(f + 241);
 }
 
@@ -163,9 +163,9 @@ TEST_F(PlayerJoin, ThePromptShowsTheKeyOrTheButtonOfTheDeviceUsedLast) {
     const long f = OpenPlayerJoin();
     // Both prompts show from a second after the screen opens; a pad's press
     // turns the hints to its buttons, and the prompts show again at 3 s.
-    At(f + 80, [&] { keyboard = icons(); });
-    PressButton(f + 130, GAMEPAD_BUTTON_LEFT_FACE_DOWN);
-    At(f + 200, [&] { gamepad = icons(); });
+    script.At(f + 80, [&] { keyboard = icons(); });
+    script.TapButton(f + 130, GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+    script.At(f + 200, [&] { gamepad = icons(); });
     Run(f + 201);
     EXPECT_GT(keyboard.first, 1000) << "the space key on both prompts";
     EXPECT_EQ(keyboard.second, 0);
@@ -183,8 +183,8 @@ TEST_F(PlayerJoin, ContinueLightsUpOnceAPlayerHasJoinedAndReturnIsBlue) {
         SCOPED_TRACE(c.players);
         SetUp();
         long f = OpenPlayerJoin();
-        for (int player = 0; player < c.players; ++player) f = PressKeys(f, {KEY_SPACE});
-        At(f, [c] {
+        for (int player = 0; player < c.players; ++player) f = script.TapKeys(f, {KEY_SPACE});
+        script.At(f, [c] {
             const PlayerJoinScreen& screen = join_screen(Front());
             EXPECT_GT(PixelsOf(c.continueColour, box_of(screen.continueText)), 20);
             EXPECT_EQ(PixelsOf(c.absent, box_of(screen.continueText)), 0);
@@ -195,9 +195,9 @@ TEST_F(PlayerJoin, ContinueLightsUpOnceAPlayerHasJoinedAndReturnIsBlue) {
 }
 
 TEST_F(PlayerJoin, ReturnLeavesEveryPlayerBehind) {
-    long f = PressKeys(OpenPlayerJoin(), {KEY_SPACE, KEY_SPACE, KEY_DOWN, KEY_ENTER});
+    long f = script.TapKeys(OpenPlayerJoin(), {KEY_SPACE, KEY_SPACE, KEY_DOWN, KEY_ENTER});
     ExpectJoin(f - 1, GAME_MODE_MENU, 0);
-    At(f - 1, [] { EXPECT_EQ(Shell().menu_option, 0); });
+    script.At(f - 1, [] { EXPECT_EQ(Shell().menu_option, 0); });
     Run(f);
 }
 
@@ -207,19 +207,19 @@ TEST_F(PlayerJoin, LevelsWrapAndOnlyTheFirstTwoOpenThePanel) {
         {KEY_LEFT, 3}, {KEY_RIGHT, 0}, {KEY_RIGHT, 1}, {KEY_RIGHT, 2}, {KEY_ENTER, 2}, {KEY_RIGHT, 3}, {KEY_ENTER, 3},
     };
     for (const auto& [key, level] : steps) {
-        PressKey(f, key);
+        script.Tap(f, key);
         ExpectPanel(f + 1, [level = level](const LevelSelectScreen& screen) {
             EXPECT_EQ(screen.level_option, level);
             EXPECT_FALSE(screen.panel.open);
         });
         f += 2;
     }
-    PressKeys(f, {KEY_RIGHT, KEY_RIGHT, KEY_ENTER});
+    script.TapKeys(f, {KEY_RIGHT, KEY_RIGHT, KEY_ENTER});
     ExpectPanel(f + 5, [](const LevelSelectScreen& screen) {
         EXPECT_EQ(screen.level_option, 1);
         EXPECT_TRUE(screen.panel.open);
     });
-    At(f + 5, [] {
+    script.At(f + 5, [] {
         EXPECT_FALSE(Shell().menu_cursor_hidden);
         EXPECT_EQ(Shell().menu_option, 0);
     });
@@ -228,37 +228,37 @@ TEST_F(PlayerJoin, LevelsWrapAndOnlyTheFirstTwoOpenThePanel) {
 
 TEST_F(PlayerJoin, SuddenDeathNeedsATimeAndTheTimeFollowsHeldArrows) {
     // The panel open on "START!", then the modifier row to sudden death.
-    long f = PressKeys(OpenLevelSelect(1), {KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_ENTER});
+    long f = script.TapKeys(OpenLevelSelect(1), {KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_ENTER});
     ExpectPanel(f - 1, [](const LevelSelectScreen& screen) {
         EXPECT_EQ(screen.panel.modifier, ModifierOption::SUDDEN_DEATH);
         EXPECT_TRUE(screen.panel.warningShown);
     });
-    At(f - 1, [] { EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU); });
+    script.At(f - 1, [] { EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU); });
 
     // On the time row: a held right adds 5 seconds in every frame after the
     // one it went down in, and the first change clears the warning.
-    f = PressKeys(f, {KEY_DOWN, KEY_DOWN});
-    HoldKey(f, KEY_RIGHT, 7);
+    f = script.TapKeys(f, {KEY_DOWN, KEY_DOWN});
+    script.Hold(f, KEY_RIGHT, 7);
     ExpectPanel(f + 8, [](const LevelSelectScreen& screen) {
         EXPECT_EQ(screen.panel.suddenDeathSeconds, 30);
         EXPECT_FALSE(screen.panel.warningShown);
         EXPECT_EQ(screen.timeLabel.text, "00:00:30");
     });
-    PressKey(f + 9, KEY_ENTER);
+    script.Tap(f + 9, KEY_ENTER);
     ExpectPanel(f + 10, [](const LevelSelectScreen& screen) { EXPECT_EQ(screen.panel.suddenDeathSeconds, 35); });
-    HoldKey(f + 11, KEY_LEFT, 12);
+    script.Hold(f + 11, KEY_LEFT, 12);
     ExpectPanel(f + 24, [](const LevelSelectScreen& screen) {
         EXPECT_EQ(screen.panel.suddenDeathSeconds, 0);
         EXPECT_EQ(screen.timeLabel.text, "00:00:00");
     });
     // Closing the panel forgets the choices; opening it again starts afresh.
-    PressKeys(f + 25, {KEY_ESCAPE, KEY_ENTER});
+    script.TapKeys(f + 25, {KEY_ESCAPE, KEY_ENTER});
     ExpectPanel(f + 28, [](const LevelSelectScreen& screen) {
         EXPECT_TRUE(screen.panel.open);
         EXPECT_EQ(screen.panel.modifier, ModifierOption::NO_MOD);
         EXPECT_EQ(screen.panel.suddenDeathSeconds, 0);
     });
-    At(f + 28, [] { EXPECT_EQ(Shell().menu_option, 0); });
+    script.At(f + 28, [] { EXPECT_EQ(Shell().menu_option, 0); });
     // The labels take their texts as the open panel is drawn.
     ExpectPanel(f + 29, [](const LevelSelectScreen& screen) {
         EXPECT_EQ(screen.modifierLabel.text, "NO MOD");
@@ -305,8 +305,8 @@ TEST_F(PlayerJoin, ThePanelsTextsShowWhetherTheLevelCanStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         SetUp();
-        const long f = PressKeys(OpenLevelSelect(1), c.keys);
-        At(f, [&c] {
+        const long f = script.TapKeys(OpenLevelSelect(1), c.keys);
+        script.At(f, [&c] {
             const LevelSelectScreen& screen = level_select(Front());
             for (const Text& text : c.texts) {
                 const int pixels = PixelsOf(text.colour, box_of(text.element(screen)));
@@ -322,8 +322,8 @@ TEST_F(PlayerJoin, ThePanelsTextsShowWhetherTheLevelCanStart) {
 }
 
 TEST_F(PlayerJoin, TheLevelsWithoutTimeShowAGrayBoxInTheFrame) {
-    const long f = PressKeys(OpenLevelSelect(1), {KEY_LEFT});
-    At(f, [] {
+    const long f = script.TapKeys(OpenLevelSelect(1), {KEY_LEFT});
+    script.At(f, [] {
         constexpr Color FRAME{186, 143, 80, 255};
         const LevelSelectScreen& screen = level_select(Front());
         const Rectangle preview = screen.firstPreview.dest;
@@ -339,14 +339,14 @@ TEST_F(PlayerJoin, TheLevelsWithoutTimeShowAGrayBoxInTheFrame) {
 }
 
 TEST_F(PlayerJoin, ThePanelsSettingsRowComesBackToThePanel) {
-    long f = PressKeys(OpenLevelSelect(2), {KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_DOWN});
-    f = PressKeys(f, {KEY_ENTER});
-    At(f - 1, [] {
+    long f = script.TapKeys(OpenLevelSelect(2), {KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_DOWN});
+    f = script.TapKeys(f, {KEY_ENTER});
+    script.At(f - 1, [] {
         EXPECT_EQ(Shell().menu_state, SETTINGS_MENU);
         EXPECT_EQ(Shell().settings_return_state, LEVEL_SELECT_MENU);
     });
-    f = PressKeys(f, {KEY_ESCAPE});
-    At(f - 1, [] {
+    f = script.TapKeys(f, {KEY_ESCAPE});
+    script.At(f - 1, [] {
         EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU);
         EXPECT_EQ(Shell().menu_option, 3);
     });

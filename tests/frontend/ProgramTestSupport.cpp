@@ -25,8 +25,7 @@ constexpr std::uint32_t FIXED_SEED = 1;
 }  // namespace
 
 void ProgramTest::SetUp() {
-    script.clear();
-    lastFrame = -1;
+    script.Clear();
     // remove_all takes a symbolic link away, never what it points to.
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         std::filesystem::remove_all(entry.path());
@@ -47,33 +46,7 @@ void ProgramTest::TearDown() {
     fill_records(0);
 }
 
-void ProgramTest::At(long frame, std::function<void()> action) { script[frame].push_back(std::move(action)); }
-
-void ProgramTest::PressKey(long frame, int key) {
-    At(frame, [key] { tc::SetKey(key, true); });
-    At(frame + 1, [key] { tc::SetKey(key, false); });
-}
-
-void ProgramTest::HoldKey(long frame, int key, int frames) {
-    At(frame, [key] { tc::SetKey(key, true); });
-    At(frame + frames, [key] { tc::SetKey(key, false); });
-}
-
-void ProgramTest::PressButton(long frame, int button) {
-    At(frame, [] { tc::ConnectGamepad(0); });
-    At(frame, [button] { tc::SetGamepadButton(0, button, true); });
-    At(frame + 1, [button] { tc::SetGamepadButton(0, button, false); });
-}
-
-long ProgramTest::PressKeys(long frame, std::vector<int> keys) {
-    for (int key : keys) {
-        PressKey(frame, key);
-        frame += 2;
-    }
-    return frame;
-}
-
-long ProgramTest::SkipIntro() { return PressKeys(0, {KEY_SPACE, KEY_SPACE, KEY_SPACE}); }
+long ProgramTest::SkipIntro() { return script.TapKeys(0, {KEY_SPACE, KEY_SPACE, KEY_SPACE}); }
 
 const FrontEnd& ProgramTest::Front() {
     const FrontEnd* front = RunningFrontEnd();
@@ -82,13 +55,10 @@ const FrontEnd& ProgramTest::Front() {
 }
 
 int ProgramTest::Run(long closeAt) {
-    At(closeAt, [] { tc::RequestClose(); });
-    tc::SetFrameHook([this](long frame) {
-        this->lastFrame = frame;
-        const auto due = script.find(frame);
-        if (due == script.end()) return;
-        for (auto& action : due->second) action();
-    });
+    script.SetLimit(closeAt, FrameScript::AtLimit::CLOSE);
+    // The program opens its window afresh, so the script's frames are the
+    // program's own.
+    script.Restart();
     const int status = RunProgram();
     tc::SetFrameHook({});
     tc::ShutdownWindow();

@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "frontend/FrontEnd.h"
+#include "tests/platform/FrameScript.h"
 #include "tests/storage/StorageTestSupport.h"
 
 class ProgramTest : public ::testing::Test {
@@ -21,27 +20,15 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    // Forgets the script of the last run and keeps the folder with its files,
-    // for a restart.
-    void ClearScript() { script.clear(); }
-    // Runs `action` from the hook of frame `frame` (input set there reads in
-    // the next frame).
-    void At(long frame, std::function<void()> action);
-    // A key or a gamepad-0 button down at `frame` and up again one frame later.
-    void PressKey(long frame, int key);
-    void PressButton(long frame, int button);
-    // A key held down from `frame` for `frames` frames.
-    void HoldKey(long frame, int key, int frames);
-    // Presses the keys two frames apart from `frame` on; returns the frame
-    // after the last one has acted.
-    long PressKeys(long frame, std::vector<int> keys);
-    // Three presses through the logos and the title screen; returns the
-    // first frame whose presses reach the main menu.
+    // Three taps through the logos and the title screen; returns the first
+    // frame whose taps reach the main menu.
     long SkipIntro();
 
-    // Runs the program until it ends or until `lastFrame`, where the window
-    // is asked to close; then closes the window (the audio device stays open
-    // for the next run).
+    // Runs the program through the script until it ends or until `closeAt`,
+    // where the window is asked to close; then closes the window (the audio
+    // device stays open for the next run). Frames count from the program's
+    // first. For a restart, `script.Clear()` forgets the last run's script
+    // and the folder keeps its files.
     int Run(long closeAt = 2000);
 
     // The program's front end, from inside an action.
@@ -62,11 +49,8 @@ public:
     static std::vector<Color> Pixels(Rectangle area);
 
     TempFolder folder;
-    // The number of the last frame the program presented.
-    long lastFrame = -1;
-
-private:
-    std::map<long, std::vector<std::function<void()>>> script;
+    // The input and checks of the next run; its limit is Run's `closeAt`.
+    FrameScript script{2000, FrameScript::AtLimit::CLOSE};
 };
 
 // A window size in pixels.

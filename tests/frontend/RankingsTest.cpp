@@ -76,16 +76,16 @@ public:
     }
 
     // Opens the rankings from the main menu; returns the frame they act in.
-    long OpenRankings() { return PressKeys(SkipIntro(), {KEY_DOWN, KEY_ENTER}); }
+    long OpenRankings() { return script.TapKeys(SkipIntro(), {KEY_DOWN, KEY_ENTER}); }
 };
 
 TEST_F(Rankings, PagesShowTheStoredRecordsAndTurnBothWays) {
     long frame = OpenRankings();
     std::vector<PageView> seen;
-    At(frame, [&] { seen.push_back(page_now()); });
+    script.At(frame, [&] { seen.push_back(page_now()); });
     for (int key : {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_LEFT}) {
-        frame = PressKeys(frame, {key});
-        At(frame, [&] { seen.push_back(page_now()); });
+        frame = script.TapKeys(frame, {key});
+        script.At(frame, [&] { seen.push_back(page_now()); });
     }
     Run(frame + 1);
 
@@ -102,22 +102,22 @@ TEST_F(Rankings, DeletingBacksUpFirstAndASecondDeleteKeepsTheBackup) {
     const std::string stored = records_text(STORED);
     long frame = OpenRankings();
     // The press that opens the box deletes nothing.
-    frame = PressKeys(frame, {KEY_ENTER});
+    frame = script.TapKeys(frame, {KEY_ENTER});
     bool backupAfterOpening = true;
     int pointsAfterOpening = 0;
-    At(frame, [&] {
+    script.At(frame, [&] {
         backupAfterOpening = file_exists("kalvora.sav.old");
         pointsAfterOpening = P1_TOTAL_PTS[0];
     });
-    frame = PressKeys(frame, {KEY_ENTER});
+    frame = script.TapKeys(frame, {KEY_ENTER});
     PageView afterDelete{};
     std::string backupAfterDelete, savedAfterDelete;
-    At(frame, [&] {
+    script.At(frame, [&] {
         afterDelete = page_now();
         backupAfterDelete = read_file("kalvora.sav.old");
         savedAfterDelete = read_file("kalvora.sav");
     });
-    frame = PressKeys(frame, {KEY_ENTER, KEY_ENTER});
+    frame = script.TapKeys(frame, {KEY_ENTER, KEY_ENTER});
     Run(frame + 1);
 
     EXPECT_FALSE(backupAfterOpening);
@@ -133,10 +133,10 @@ TEST_F(Rankings, NoAndBackInTheBoxChangeNothing) {
                                     std::vector<int>{KEY_RIGHT, KEY_LEFT, KEY_RIGHT, KEY_ENTER}}) {
         TearDown();
         SetUp();
-        long frame = PressKeys(OpenRankings(), {KEY_ENTER});
-        frame = PressKeys(frame, answer);
+        long frame = script.TapKeys(OpenRankings(), {KEY_ENTER});
+        frame = script.TapKeys(frame, answer);
         int state = -1, option = -1;
-        At(frame, [&] {
+        script.At(frame, [&] {
             state = Shell().menu_state;
             option = Shell().menu_option;
         });
@@ -158,8 +158,8 @@ TEST_F(Rankings, AtEverySizeEachRecordStandsClearOfTheOneBeforeIt) {
     std::vector<Boxes> seen;
     long frame = OpenRankings();
     for (const WindowSize& size : sizes) {
-        At(frame, [size] { SetWindowSize(size.width, size.height); });
-        At(frame + 1, [&] {
+        script.At(frame, [size] { SetWindowSize(size.width, size.height); });
+        script.At(frame + 1, [&] {
             const RankingPage::PlayerRecords& p1 = Front().screens.rankings.player1;
             seen.push_back(Boxes{box_of(p1.points), box_of(p1.pointsUnit), box_of(p1.timeTitle), p1.stamp.dest,
                                  box_of(p1.cleared)});
@@ -189,8 +189,8 @@ TEST_F(Rankings, AtEverySizeTheClearedWordSitsOnItsStampClearOfTheRest) {
     std::vector<Layout> seen;
     long frame = OpenRankings();
     for (const WindowSize& size : sizes) {
-        At(frame, [size] { SetWindowSize(size.width, size.height); });
-        At(frame + 1, [&] {
+        script.At(frame, [size] { SetWindowSize(size.width, size.height); });
+        script.At(frame + 1, [&] {
             const RankingPage& page = Front().screens.rankings;
             Layout layout{{}, {}, boxes_beside_the_stamps(page)};
             for (const RankingPage::PlayerRecords* player : {&page.player1, &page.player2}) {

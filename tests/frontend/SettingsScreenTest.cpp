@@ -29,15 +29,15 @@ bool file_has_line(const std::string& line) {
 class SettingsScreenTest : public ProgramTest {
 protected:
     // From the title screen to the settings through the main menu.
-    long OpenSettings() { return PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER}); }
+    long OpenSettings() { return script.TapKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER}); }
 
     void ExpectScreen(long frame, std::function<void(const SettingsScreen&)> check) {
-        At(frame, [check] { check(settings_screen(Front())); });
+        script.At(frame, [check] { check(settings_screen(Front())); });
     }
 };
 
 TEST_F(SettingsScreenTest, EveryRowIsAppliedAtOnceAndWrittenOnLeaving) {
-    At(0, [] { tc::SetMonitorSize(1366, 768); });
+    script.At(0, [] { tc::SetMonitorSize(1366, 768); });
     long f = OpenSettings();
     ExpectScreen(f - 1, [](const SettingsScreen& screen) {
         EXPECT_EQ(screen.displayMode.value.text, "WINDOWED");
@@ -46,8 +46,8 @@ TEST_F(SettingsScreenTest, EveryRowIsAppliedAtOnceAndWrittenOnLeaving) {
         EXPECT_EQ(screen.volumeValue.text, "15");
     });
     // Advanced AI on, then the full-window mode and back.
-    f = PressKeys(f, {KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
-    At(f - 1, [] {
+    f = script.TapKeys(f, {KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+    script.At(f - 1, [] {
         EXPECT_TRUE(std::get<bool>(ini["Game"]["AdvancedAI"]));
         EXPECT_EQ(GetScreenWidth(), 1366);
         EXPECT_EQ(GetScreenHeight(), 768);
@@ -55,15 +55,15 @@ TEST_F(SettingsScreenTest, EveryRowIsAppliedAtOnceAndWrittenOnLeaving) {
     });
     ExpectScreen(f - 1, [](const SettingsScreen& screen) { EXPECT_EQ(screen.displayMode.value.text, "FULLWINDOWED"); });
     // The window size row ignores its inputs out of the windowed mode.
-    f = PressKeys(f, {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_LEFT});
-    At(f - 1, [] {
+    f = script.TapKeys(f, {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_LEFT});
+    script.At(f - 1, [] {
         EXPECT_EQ(DISPLAY_MODE_OPTION, WINDOWED);
         EXPECT_EQ(GetScreenWidth(), 900);
         EXPECT_EQ(RESOLUTION_OPTION, 2);
     });
     // A larger window, the lowest frame-rate cap.
-    f = PressKeys(f, {KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT});
-    At(f - 1, [] {
+    f = script.TapKeys(f, {KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT});
+    script.At(f - 1, [] {
         EXPECT_EQ(GetScreenWidth(), 1024);
         EXPECT_EQ(GetScreenHeight(), 768);
         EXPECT_EQ(std::get<int>(ini["Graphics"]["FPSLimit"]), 15);
@@ -74,18 +74,18 @@ TEST_F(SettingsScreenTest, EveryRowIsAppliedAtOnceAndWrittenOnLeaving) {
     });
     // The volume up to the top with a held right, then down a step at a
     // time, shown as the nearest whole percent.
-    f = PressKeys(f, {KEY_DOWN});
-    HoldKey(f, KEY_RIGHT, 20);
+    f = script.TapKeys(f, {KEY_DOWN});
+    script.Hold(f, KEY_RIGHT, 20);
     ExpectScreen(f + 20, [](const SettingsScreen& screen) { EXPECT_EQ(screen.volumeValue.text, "100"); });
     f += 21;
     for (const char* shown : {"95", "90", "85", "80"}) {
-        PressKey(f, KEY_LEFT);
+        script.Tap(f, KEY_LEFT);
         ExpectScreen(f + 1, [shown](const SettingsScreen& screen) { EXPECT_EQ(screen.volumeValue.text, shown); });
         f += 2;
     }
-    At(f, [] { EXPECT_FALSE(file_has_line("AdvancedAI=1")) << "written only on leaving"; });
-    f = PressKeys(f + 1, {KEY_ESCAPE});
-    At(f - 1, [] {
+    script.At(f, [] { EXPECT_FALSE(file_has_line("AdvancedAI=1")) << "written only on leaving"; });
+    f = script.TapKeys(f + 1, {KEY_ESCAPE});
+    script.At(f - 1, [] {
         EXPECT_EQ(Shell().menu_state, MAIN_MENU);
         EXPECT_EQ(Shell().menu_option, 2);
         for (const char* line : {"AdvancedAI=1", "DisplayMode=0", "ScreenWidth=1024", "ScreenHeight=768",
@@ -97,9 +97,9 @@ TEST_F(SettingsScreenTest, EveryRowIsAppliedAtOnceAndWrittenOnLeaving) {
 }
 
 TEST_F(SettingsScreenTest, FullscreenTakesTheMonitorsSizeAndIsKept) {
-    At(0, [] { tc::SetMonitorSize(1280, 720); });
-    long f = PressKeys(OpenSettings(), {KEY_DOWN, KEY_DOWN, KEY_LEFT});
-    At(f - 1, [] {
+    script.At(0, [] { tc::SetMonitorSize(1280, 720); });
+    long f = script.TapKeys(OpenSettings(), {KEY_DOWN, KEY_DOWN, KEY_LEFT});
+    script.At(f - 1, [] {
         EXPECT_TRUE(IsWindowFullscreen());
         EXPECT_EQ(GetScreenWidth(), 1280);
         EXPECT_EQ(GetScreenHeight(), 720);
@@ -110,8 +110,8 @@ TEST_F(SettingsScreenTest, FullscreenTakesTheMonitorsSizeAndIsKept) {
         EXPECT_EQ(Front().cursor.sprite.dest.y,
                   Front().cursor.RowPosition(4, 2, 1280, 720).y);
     });
-    f = PressKeys(f, {KEY_BACKSPACE});
-    At(f - 1, [] { EXPECT_TRUE(file_has_line("DisplayMode=2")); });
+    f = script.TapKeys(f, {KEY_BACKSPACE});
+    script.At(f - 1, [] { EXPECT_TRUE(file_has_line("DisplayMode=2")); });
     Run(f);
 }
 
@@ -130,13 +130,13 @@ TEST_F(SettingsScreenTest, TheCrossAndTheVolumeBarFollowTheirSettings) {
         return PixelsOf(BLACK, {screen.resolution.leftArrow.dest.x + 102, label.y + 4, 15, 15});
     };
     long f = OpenSettings();
-    At(f, [&] {
+    script.At(f, [&] {
         EXPECT_EQ(black_in_box(), 15 * 15);
         EXPECT_NEAR(bar_pixels(), 22.5 * 5, 5) << "15% of the bar's 150 pixels";
     });
-    f = PressKeys(f, {KEY_ENTER, KEY_UP, KEY_UP, KEY_UP});
-    HoldKey(f, KEY_RIGHT, 20);
-    At(f + 20, [&] {
+    f = script.TapKeys(f, {KEY_ENTER, KEY_UP, KEY_UP, KEY_UP});
+    script.Hold(f, KEY_RIGHT, 20);
+    script.At(f + 20, [&] {
         EXPECT_LT(black_in_box(), 15 * 15) << "Advanced AI on: the cross is drawn";
         EXPECT_EQ(bar_pixels(), 150 * 5);
     });
@@ -177,8 +177,8 @@ TEST_F(SettingsScreenTest, TheWindowSizeRowIsDimmedOutOfTheWindowedMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         SetUp();
-        const long f = PressKeys(OpenSettings(), c.keys);
-        At(f, [&c] {
+        const long f = script.TapKeys(OpenSettings(), c.keys);
+        script.At(f, [&c] {
             const SettingsScreen& screen = settings_screen(Front());
             for (const Text& text : c.texts) {
                 EXPECT_GT(PixelsOf(text.colour, box_of(text.element(screen))), 20) << text.name;
@@ -196,24 +196,24 @@ TEST_F(SettingsScreenTest, TheVolumeRowSetsTheMusicsLoudnessAtOnce) {
         for (float sample : tc::MixAudio(2000)) loudest = std::max(loudest, std::fabs(sample));
         return loudest;
     };
-    long f = PressKeys(OpenSettings(), {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN});
+    long f = script.TapKeys(OpenSettings(), {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN});
     // From 15 down to 0 in three frames of a held left: silence.
-    HoldKey(f, KEY_LEFT, 4);
+    script.Hold(f, KEY_LEFT, 4);
     float muted = -1.0f;
-    At(f + 5, [&] { muted = loudest(); });
-    HoldKey(f + 6, KEY_RIGHT, 4);
+    script.At(f + 5, [&] { muted = loudest(); });
+    script.Hold(f + 6, KEY_RIGHT, 4);
     float heard = 0.0f;
-    At(f + 11, [&] { heard = loudest(); });
+    script.At(f + 11, [&] { heard = loudest(); });
     Run(f + 12);
     EXPECT_EQ(muted, 0.0f);
     EXPECT_GT(heard, 0.0f);
 }
 
 TEST_F(SettingsScreenTest, SwitchesFlipAndTheReturnRowLeaves) {
-    long f = PressKeys(OpenSettings(), {KEY_DOWN, KEY_ENTER, KEY_ENTER, KEY_ENTER});
-    At(f - 1, [] { EXPECT_TRUE(std::get<bool>(ini["Graphics"]["OldFashioned"])); });
-    f = PressKeys(f, {KEY_UP, KEY_UP, KEY_ENTER});
-    At(f - 1, [] {
+    long f = script.TapKeys(OpenSettings(), {KEY_DOWN, KEY_ENTER, KEY_ENTER, KEY_ENTER});
+    script.At(f - 1, [] { EXPECT_TRUE(std::get<bool>(ini["Graphics"]["OldFashioned"])); });
+    f = script.TapKeys(f, {KEY_UP, KEY_UP, KEY_ENTER});
+    script.At(f - 1, [] {
         EXPECT_EQ(Shell().menu_state, MAIN_MENU);
         EXPECT_TRUE(file_has_line("OldFashioned=1"));
         EXPECT_TRUE(file_has_line("AdvancedAI=0"));

@@ -21,7 +21,7 @@ int intro_step() { return ProgramTest::ScreenOf<IntroScreen>(INTRO).intro_step; 
 using StartAndLeave = ProgramTest;
 
 TEST_F(StartAndLeave, FirstStartWritesBothFilesAndLeavingSavesThem) {
-    PressKey(SkipIntro(), KEY_ESCAPE);
+    script.Tap(SkipIntro(), KEY_ESCAPE);
 
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(read_file("settings.ini"), DEFAULT_SETTINGS_TEXT);
@@ -34,22 +34,22 @@ TEST_F(StartAndLeave, EveryWayOutOfTheMainMenuSavesTheSettings) {
         std::function<void(ProgramTest&, long)> leave;
     };
     const Case cases[] = {
-        {"escape", [](ProgramTest& t, long f) { t.PressKeys(f, {KEY_ESCAPE}); }},
-        {"backspace", [](ProgramTest& t, long f) { t.PressKeys(f, {KEY_BACKSPACE}); }},
-        {"gamepad back", [](ProgramTest& t, long f) { t.PressButton(f, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }},
-        {"EXIT row", [](ProgramTest& t, long f) { t.PressKeys(f, {KEY_UP, KEY_ENTER}); }},
-        {"window closed", [](ProgramTest& t, long f) { t.At(f, [] { tc::RequestClose(); }); }},
+        {"escape", [](ProgramTest& t, long f) { t.script.TapKeys(f, {KEY_ESCAPE}); }},
+        {"backspace", [](ProgramTest& t, long f) { t.script.TapKeys(f, {KEY_BACKSPACE}); }},
+        {"gamepad back", [](ProgramTest& t, long f) { t.script.TapButton(f, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }},
+        {"EXIT row", [](ProgramTest& t, long f) { t.script.TapKeys(f, {KEY_UP, KEY_ENTER}); }},
+        {"window closed", [](ProgramTest& t, long f) { t.script.At(f, [] { tc::RequestClose(); }); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         const long menu = SkipIntro();
-        At(menu, [] { ini["Audio"]["Volume"] = 0.5f; });
+        script.At(menu, [] { ini["Audio"]["Volume"] = 0.5f; });
         c.leave(*this, menu + 1);
 
         EXPECT_EQ(Run(), 0);
-        EXPECT_LT(lastFrame, menu + 10);
+        EXPECT_LT(script.lastFrame(), menu + 10);
         EXPECT_NE(read_file("settings.ini").find("Volume=0.5\n"), std::string::npos);
     }
 }
@@ -63,17 +63,17 @@ TEST_F(StartAndLeave, APressSkipsEachIntroStep) {
         // Presses the menus answer, so that one acting twice would show.
         for (long f : {0L, 2L, 4L}) {
             if (pad) {
-                PressButton(f, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+                script.TapButton(f, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
             } else {
-                PressKey(f, KEY_DOWN);
+                script.Tap(f, KEY_DOWN);
             }
-            At(f + 1, [&] {
+            script.At(f + 1, [&] {
                 steps.push_back(intro_step());
                 states.push_back(Shell().menu_state);
             });
         }
         // The press that opens the main menu does not also act on it.
-        At(8, [&] { states.push_back(Shell().menu_option); });
+        script.At(8, [&] { states.push_back(Shell().menu_option); });
         Run(9);
 
         EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
@@ -84,12 +84,12 @@ TEST_F(StartAndLeave, APressSkipsEachIntroStep) {
 TEST_F(StartAndLeave, APressHalfwayThroughTheFirstLogoShowsTheSecondFromNothing) {
     const IntroScreen* intro = nullptr;
     float firstAlpha = 0, secondAlpha = 1;
-    PressKey(100, KEY_SPACE);
-    At(100, [&] {
+    script.Tap(100, KEY_SPACE);
+    script.At(100, [&] {
         intro = &ScreenOf<IntroScreen>(INTRO);
         firstAlpha = intro->firstLogo.alpha;
     });
-    At(101, [&] { secondAlpha = intro->secondLogo.alpha; });
+    script.At(101, [&] { secondAlpha = intro->secondLogo.alpha; });
     Run(102);
 
     EXPECT_GT(firstAlpha, 0.4f);
@@ -100,7 +100,7 @@ TEST_F(StartAndLeave, LeftAloneTheLogosFadeInAndOutOneAfterTheOther) {
     // 0.3 a second in, 0.9 a second out: about 3.3 s and 1.1 s at 60 frames a second.
     std::map<long, int> seen;
     for (long f : {190L, 260L, 280L, 530L, 560L}) {
-        At(f, [&seen, f] { seen[f] = intro_step(); });
+        script.At(f, [&seen, f] { seen[f] = intro_step(); });
     }
     Run(561);
 
@@ -118,7 +118,7 @@ TEST_F(StartAndLeave, TheTitleBackgroundIsRolledFromTheActorsSeedSource) {
         set_seed_source([seed] { return seed; });
         Start seen{};
         // The first intro frame shows the backdrop alone.
-        At(0, [&] {
+        script.At(0, [&] {
             seen.background = Front().backdrop.title_background;
             seen.frame = FramePrint(Rectangle{0, 0, 900, 600});
         });

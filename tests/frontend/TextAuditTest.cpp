@@ -54,12 +54,12 @@ protected:
     // the reference size; returns the next free frame.
     long AuditAtEverySize(long frame, const std::string& state) {
         for (const auto& [width, height] : frame_audit::audit_sizes()) {
-            At(frame, [width = width, height = height] { SetWindowSize(width, height); });
-            At(frame + 2, [this, state] { Audit(state); });
+            script.At(frame, [width = width, height = height] { SetWindowSize(width, height); });
+            script.At(frame + 2, [this, state] { Audit(state); });
             ++scheduled;
             frame += 3;
         }
-        At(frame, [] { SetWindowSize(900, 600); });
+        script.At(frame, [] { SetWindowSize(900, 600); });
         return frame + 2;
     }
 
@@ -68,9 +68,9 @@ protected:
     // it again; returns the next free frame.
     long AuditOnEveryMonitor(long frame, const std::string& state, const std::vector<int>& reapply) {
         for (const auto& [width, height] : frame_audit::audit_sizes()) {
-            At(frame, [width = width, height = height] { tc::SetMonitorSize(width, height); });
-            frame = PressKeys(frame + 1, reapply) + 2;
-            At(frame, [this, state] { Audit(state); });
+            script.At(frame, [width = width, height = height] { tc::SetMonitorSize(width, height); });
+            frame = script.TapKeys(frame + 1, reapply) + 2;
+            script.At(frame, [this, state] { Audit(state); });
             ++scheduled;
             ++frame;
         }
@@ -80,7 +80,7 @@ protected:
     // Walks the steps, each audited once its keys have acted.
     long Walk(long frame, const std::vector<Step>& steps) {
         for (const Step& step : steps) {
-            frame = PressKeys(frame, step.keys) + 2;
+            frame = script.TapKeys(frame, step.keys) + 2;
             frame = AuditAtEverySize(frame, step.state);
         }
         return frame;
@@ -123,7 +123,7 @@ TEST_F(TextAudit, IntroTitleMainMenuAndGameMode) {
 TEST_F(TextAudit, PlayerJoin) {
     long f = Walk(SkipIntro(), {{"join, nobody", {KEY_ENTER, KEY_ENTER}}, {"join, one player", {KEY_SPACE}}});
     f = Walk(f, {{"join, two players", {KEY_SPACE}}});
-    At(f, [] { tc::ConnectGamepad(0); });
+    script.At(f, [] { tc::ConnectGamepad(0); });
     f = Walk(f + 1, {{"join with a pad, nobody", {KEY_ESCAPE, KEY_ENTER}}});
     Run(f);
     ExpectNoFindings();
@@ -132,7 +132,7 @@ TEST_F(TextAudit, PlayerJoin) {
 // The level select of each level, its panel on each modifier and the
 // sudden-death warning of a start without time.
 TEST_F(TextAudit, LevelSelect) {
-    long f = PressKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_SPACE});
+    long f = script.TapKeys(SkipIntro(), {KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_SPACE});
     f = Walk(f, {{"level select, level 1", {KEY_ENTER}},
                  {"level select, level 2", {KEY_RIGHT}},
                  {"level select, level 3", {KEY_RIGHT}},
@@ -158,16 +158,16 @@ TEST_F(TextAudit, Settings) {
                                 {"settings, volume row", {KEY_DOWN}},
                                 {"settings, key bindings row", {KEY_DOWN}},
                                 {"settings, return row", {KEY_DOWN}}});
-    f = PressKeys(f, {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+    f = script.TapKeys(f, {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
     f = AuditOnEveryMonitor(f, "settings, FULLWINDOWED", {KEY_LEFT, KEY_RIGHT});
-    f = PressKeys(f, {KEY_RIGHT});
+    f = script.TapKeys(f, {KEY_RIGHT});
     f = AuditOnEveryMonitor(f, "settings, FULLSCREEN", {KEY_RIGHT, KEY_LEFT});
     Run(f);
     ExpectNoFindings();
 }
 
 TEST_F(TextAudit, KeyBindings) {
-    long f = PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    long f = script.TapKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER});
     f = Walk(f, {{"key bindings, keyboard", {KEY_UP, KEY_UP, KEY_ENTER}},
                  {"key bindings, player 2", {KEY_RIGHT}},
                  {"key bindings, capturing", {KEY_DOWN, KEY_DOWN, KEY_ENTER}},
@@ -180,7 +180,7 @@ TEST_F(TextAudit, KeyBindings) {
 
 // The old-style backdrop behind the key bindings.
 TEST_F(TextAudit, KeyBindingsInTheOldStyle) {
-    long f = PressKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER});
+    long f = script.TapKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER});
     f = Walk(f, {{"key bindings, old style", {KEY_UP, KEY_UP, KEY_UP, KEY_ENTER}},
                  {"key bindings, old style, capturing", {KEY_DOWN, KEY_DOWN, KEY_ENTER}}});
     Run(f);

@@ -69,9 +69,9 @@ TEST_F(TextColours, EachScreenDrawsItsTextsInTheirColours) {
         SCOPED_TRACE(c.screen);
         TearDown();
         SetUp();
-        const long frame = PressKeys(SkipIntro(), c.keys);
+        const long frame = script.TapKeys(SkipIntro(), c.keys);
         std::vector<int> pixels;
-        At(frame, [&] {
+        script.At(frame, [&] {
             for (const Text& text : c.texts) pixels.push_back(PixelsOf(text.colour, box_of(text.element())));
         });
         Run(frame + 1);

@@ -43,9 +43,9 @@ public:
         TearDown();
         SetUp();
         const long menu = SkipIntro();
-        At(0, [oldFashioned] { set_old_fashioned(oldFashioned); });
+        script.At(0, [oldFashioned] { set_old_fashioned(oldFashioned); });
         std::vector<float> heard;
-        At(menu + 1, [&] { heard = listen(); });
+        script.At(menu + 1, [&] { heard = listen(); });
         Run(menu + 2);
         return heard;
     }
@@ -53,14 +53,14 @@ public:
 
 TEST_F(TitleTunes, TheIntroIsSilentAndTheMenusPlayTheTune) {
     std::vector<float> logo, titleScreen, mainMenu, gameMode;
-    At(1, [&] { logo = listen(); });
+    script.At(1, [&] { logo = listen(); });
     // Two presses pass the logos; the title screen waits.
-    PressKeys(10, {KEY_SPACE, KEY_SPACE});
-    At(30, [&] { titleScreen = listen(); });
-    const long menu = PressKeys(40, {KEY_SPACE});
-    At(menu + 1, [&] { mainMenu = listen(); });
-    const long mode = PressKeys(menu + 2, {KEY_ENTER});
-    At(mode + 1, [&] { gameMode = listen(); });
+    script.TapKeys(10, {KEY_SPACE, KEY_SPACE});
+    script.At(30, [&] { titleScreen = listen(); });
+    const long menu = script.TapKeys(40, {KEY_SPACE});
+    script.At(menu + 1, [&] { mainMenu = listen(); });
+    const long mode = script.TapKeys(menu + 2, {KEY_ENTER});
+    script.At(mode + 1, [&] { gameMode = listen(); });
     Run(mode + 2);
 
     EXPECT_EQ(loudest(logo), 0.0f);
@@ -81,12 +81,12 @@ TEST_F(TitleTunes, EachLookPlaysItsOwnTuneFromTheNextFrame) {
     TearDown();
     SetUp();
     const long menu = SkipIntro();
-    At(menu + 1, [] {
+    script.At(menu + 1, [] {
         set_old_fashioned(true);
         tc::MixAudio(SAMPLE_RATE / 5);
     });
     std::vector<float> afterSwitch;
-    At(menu + 2, [&] { afterSwitch = listen(); });
+    script.At(menu + 2, [&] { afterSwitch = listen(); });
     Run(menu + 3);
 
     EXPECT_EQ(afterSwitch, retro);

@@ -18,7 +18,6 @@
 extern char** environ;
 
 using presented_frame::count_color;
-using playtest::FrameScript;
 using playtest::LevelRecords;
 using playtest::PlayTest;
 using playtest::records_on_disk;
@@ -205,7 +204,7 @@ TEST_F(EndingTest, WindowClosedOnceResultsShowStillSavesTheRecords) {
 TEST_F(EndingTest, GameLeavesTheUiListAsItFoundIt) {
     const std::size_t before = UISystem::UIObjects.size();
     std::size_t during = 0;
-    FrameScript script(500, FrameScript::AtLimit::ABORT);
+    FrameScript script(500, FrameScript::AtLimit::FAIL_AND_ABORT);
     script.At(0, [&] {
         during = UISystem::UIObjects.size();
         for (auto& entry : GameSystem::GameObjects["Player"]) entry.second->getComponent<Script, Player>().lives = 0;

@@ -14,7 +14,6 @@
 
 using presented_frame::count_color;
 using playtest::frame_area;
-using playtest::FrameScript;
 using playtest::PlayTest;
 
 namespace {

@@ -1,49 +1,8 @@
 #include "PlayTestSupport.h"
 
-#include <cstdlib>
-
-#include "platform/testing.h"
 #include "storage/Records.h"
 
 namespace playtest {
-
-FrameScript::FrameScript(long limit, AtLimit atLimit) : limit(limit), atLimit(atLimit) {
-    testing_control::SetFrameHook([this](long) { run(); });
-}
-
-FrameScript::~FrameScript() { testing_control::SetFrameHook({}); }
-
-void FrameScript::At(long frame, std::function<void()> action) { actions.emplace(frame, std::move(action)); }
-
-void FrameScript::Watch(std::function<void(long)> watcher) { watchers.push_back(std::move(watcher)); }
-
-void FrameScript::Tap(long frame, int key) {
-    At(frame, [key] { testing_control::SetKey(key, true); });
-    At(frame + 1, [key] { testing_control::SetKey(key, false); });
-}
-
-void FrameScript::TapButton(long frame, int button) {
-    At(frame, [button] { testing_control::SetGamepadButton(0, button, true); });
-    At(frame + 1, [button] { testing_control::SetGamepadButton(0, button, false); });
-}
-
-void FrameScript::Close() {
-    if (closing) return;
-    closing = true;
-    testing_control::RequestClose();
-}
-
-void FrameScript::run() {
-    const long frame = count++;
-    auto range = actions.equal_range(frame);
-    for (auto it = range.first; it != range.second; ++it) it->second();
-    for (auto& watcher : watchers) watcher(frame);
-    if (frame == limit) {
-        ADD_FAILURE() << "the loop ran " << limit << " frames without ending";
-        if (atLimit == AtLimit::ABORT) std::abort();
-        Close();
-    }
-}
 
 std::vector<unsigned> frame_area(Rectangle area) {
     std::vector<unsigned> inside;

@@ -25,7 +25,6 @@
 #include "storage/DisplayMode.h"
 #include "storage/settings.h"
 
-using playtest::FrameScript;
 using playtest::PlayTest;
 
 namespace {

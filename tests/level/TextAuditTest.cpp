@@ -14,7 +14,6 @@
 #include "platform/testing.h"
 
 namespace tc = testing_control;
-using playtest::FrameScript;
 using playtest::PlayTest;
 
 namespace {
