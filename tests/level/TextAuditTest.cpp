@@ -35,7 +35,9 @@ protected:
     void AuditLevel(const std::string& state, int players, int level, int modifier,
                     const std::function<void(PlayLoop&, FrameScript&)>& setup,
                     const std::function<bool(PlayLoop&)>& due, long frames) {
-        for (const auto& [width, height] : frame_audit::audit_sizes()) {
+        for (const auto& size : frame_audit::audit_sizes()) {
+            const int width = size.first;
+            const int height = size.second;
             SetWindowSize(width, height);
             PlayLoop& play = StartLoop(players, level, modifier);
             tc::RecordDraws(true);
