@@ -44,21 +44,37 @@ Animation::Animation()
       loop(false) {}
 
 void Animation::Play(Vector2 position) {
-    // The timer restarts from 0 instead of keeping the excess, so every frame
-    // stays on screen for at least frameTime.
-    if (frameTimer >= frameTime) {
-        frameTimer = 0;
-        if (loop) {
-            column = (column + 1) % columns;
-        } else if (column + 1 < columns) {
-            ++column;
-        }
-        source.x = static_cast<float>(column * frameWidth);
-        source.y = static_cast<float>(row * frameHeight);
-    }
+    turnPage();
+    Draw(position);
+    countFrameTime();
+}
+
+void Animation::Advance() {
+    turnPage();
+    countFrameTime();
+}
+
+void Animation::Draw(Vector2 position) {
     dest.x = position.x;
     dest.y = position.y;
     DrawTexturePro(texture, source, dest, Vector2{0, 0}, 0, WHITE);
+}
+
+// The timer restarts from 0 instead of keeping the excess, so every frame
+// stays on screen for at least frameTime.
+void Animation::turnPage() {
+    if (frameTimer < frameTime) return;
+    frameTimer = 0;
+    if (loop) {
+        column = (column + 1) % columns;
+    } else if (column + 1 < columns) {
+        ++column;
+    }
+    source.x = static_cast<float>(column * frameWidth);
+    source.y = static_cast<float>(row * frameHeight);
+}
+
+void Animation::countFrameTime() {
     frameTimer += GetFrameTime();
     elapsed += GetFrameTime();
 }

@@ -36,8 +36,12 @@ public:
     Animation();
 
     // Advances at most one frame, draws the current one at position and
-    // counts the last frame time.
+    // counts the last frame time: Advance, then Draw, in one.
     void Play(Vector2 position);
+    // Play without the drawing: a simulation step that shows nothing.
+    void Advance();
+    // Draws the current frame at position; no time is counted.
+    void Draw(Vector2 position);
     // Rewinds to the first frame.
     void Stop();
     bool HasFinished();
@@ -49,6 +53,11 @@ public:
     // Frame size on screen.
     Vector2 GetViewDimensions();
     void Unload();
+
+private:
+    // Moves to the next frame once the current one has had its time.
+    void turnPage();
+    void countFrameTime();
 };
 
 #endif  // KALVORA_ENGINE_ANIMATION_H

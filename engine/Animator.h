@@ -27,7 +27,11 @@ public:
     // Switches to name, rewinding it if it was not the current state, and
     // sets the owner's drawn size to its frame size on screen.
     Animation& operator[](std::string name);
+    // The current animation at the owner's position: Play advances and
+    // draws it, Advance only advances it, Draw only draws it.
     void Play();
+    void Advance();
+    void Draw();
     // True when name is not the current state.
     bool HasFinished(std::string name);
     bool InState(std::string name);

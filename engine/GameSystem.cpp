@@ -101,7 +101,17 @@ void GameSystem::Start() {
     }
 }
 
-void GameSystem::Update() {
+void GameSystem::Update() { updatePass(play); }
+
+void GameSystem::Step() { updatePass(advance); }
+
+void GameSystem::Render() { showPass(play); }
+
+void GameSystem::Animate() { showPass(advance); }
+
+void GameSystem::Draw() { showPass(draw); }
+
+void GameSystem::updatePass(Show show) {
     DeferredRelease::Scope scope;
     BroadPhase::Frame frame;
     for (GameObject* object : snapshot()) {
@@ -109,14 +119,14 @@ void GameSystem::Update() {
         object->Update();
         BroadPhase::Moved(*object);
         Collisions(*object);
-        draw(*object);
+        show(*object);
     }
 }
 
-void GameSystem::Render() {
+void GameSystem::showPass(Show show) {
     for (auto& tagEntry : GameObjects) {
         for (auto& entry : tagEntry.second) {
-            if (entry.second->active) draw(*entry.second);
+            if (entry.second->active) show(*entry.second);
         }
     }
 }
@@ -152,9 +162,21 @@ bool GameSystem::isRegistered(const GameObject& object) {
     return found != tagEntry->second.end() && found->second == &object;
 }
 
-void GameSystem::draw(GameObject& object) {
+void GameSystem::play(GameObject& object) {
     if (Animator* animator = partOf<Animator>(object)) {
         animator->Play();
+    } else {
+        draw(object);
+    }
+}
+
+void GameSystem::advance(GameObject& object) {
+    if (Animator* animator = partOf<Animator>(object)) animator->Advance();
+}
+
+void GameSystem::draw(GameObject& object) {
+    if (Animator* animator = partOf<Animator>(object)) {
+        animator->Draw();
     } else if (Sprite* sprite = partOf<Sprite>(object)) {
         sprite->Draw();
     }

@@ -39,8 +39,15 @@ public:
     static void Start();
     // Per active object: its scripts' Update, its collision pass, its drawing.
     static void Update();
-    // The drawing step alone.
+    // One step of a simulation that draws once a frame, after its steps:
+    // Update with each object's animation advanced instead of drawn.
+    static void Step();
+    // The drawing step alone (animations advance as they are drawn).
     static void Render();
+    // Render without the drawing: a step of a scene that moves no object.
+    static void Animate();
+    // Draws every active object as it stands; no animation advances.
+    static void Draw();
     // Shifts every registered object, active or not.
     static void Move(Vector2 delta);
 
@@ -64,6 +71,13 @@ private:
                       Vector2& point, Vector2& normal, float& time);
     static std::vector<GameObject*> snapshot();
     static bool isRegistered(const GameObject& object);
+    // The passes over the scene: Update and Step run every part of each
+    // object; the others only what `show` does with its picture.
+    using Show = void (*)(GameObject& object);
+    static void updatePass(Show show);
+    static void showPass(Show show);
+    static void play(GameObject& object);
+    static void advance(GameObject& object);
     static void draw(GameObject& object);
     // Every clone record ever made; records outlive Destroy so that links to
     // destroyed objects stay readable for the whole run.

@@ -9,25 +9,34 @@ constexpr float END_WAIT_SECONDS = 3;
 
 }  // namespace
 
-void PlayLoop::endingFrame() {
+// Each phase's clock runs in the frame's simulation steps; the results, a
+// screen waiting for a key, run once a frame.
+void PlayLoop::endingFrame(int steps) {
+    if (resultsDue()) {
+        resultsFrame();
+        return;
+    }
+    if (scrolled <= scrollTarget) background().Draw();
+    runSteps(steps, [this] { endingStep(); }, [this] { return !resultsDue(); });
+    if (scrolled <= scrollTarget && victoryFreezing()) GameSystem::Draw();
+}
+
+void PlayLoop::endingStep() {
     if (scrolled <= scrollTarget) {
-        background().Draw();
-        if (victoryTimer > 0 && player(0)->goalReached) {
-            victoryFreeze();
+        if (victoryFreezing()) {
+            GameSystem::Animate();
+            victoryTimer -= GetFrameTime();
         } else {
             exitScroll();
         }
-    } else if (endWaitTime < END_WAIT_SECONDS) {
-        endWaitTime += GetFrameTime();
     } else {
-        resultsFrame();
+        endWaitTime += GetFrameTime();
     }
 }
 
-void PlayLoop::victoryFreeze() {
-    GameSystem::Render();
-    victoryTimer -= GetFrameTime();
-}
+bool PlayLoop::victoryFreezing() const { return victoryTimer > 0 && player(0)->goalReached; }
+
+bool PlayLoop::resultsDue() const { return scrolled > scrollTarget && endWaitTime >= END_WAIT_SECONDS; }
 
 // Only the background is seen sliding down; unlike a climb, the step that
 // carries the scroll past its target is still applied.

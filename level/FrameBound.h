@@ -1,16 +1,17 @@
-// The most time one frame simulates. A longer frame (a stall, a busy
-// machine, a dragged or restored window) is read as this long: the game's
-// timers then run slower than the wall clock, but nothing moves further in
-// one frame than the collision pass, which looks one frame ahead, can
-// follow. It is one frame of the lowest frame-rate cap the settings offer,
-// so every cap runs exactly as chosen. Measured by the stall table's
-// LargestSafeFrame runs (one unbounded frame after frames of a 64th of a
-// second, every scene of the table): the windowed sizes keep to the rules
-// up to 0.3 s, fullscreen at 3840 x 2160, where speeds in pixels are
-// largest, up to 0.1 s; this bound leaves half as much again to spare.
+// The level's time. Everything a level simulates advances in fixed steps of
+// SIMULATION_STEP, the step its layouts, speeds and rules are tuned at, so
+// that no machine's frame times (their length, how they vary, the cap the
+// player chose) change how a level plays. A drawn frame runs as many steps
+// as its time holds, and never more than MAX_STEPS_PER_FRAME: a longer
+// frame (a stall, a busy machine, a dragged or restored window) is read as
+// MAX_FRAME_SECONDS, so the game's timers then run slower than the wall
+// clock. The bound is one frame of the lowest frame-rate cap the settings
+// offer, so every cap runs exactly as chosen.
 #ifndef KALVORA_LEVEL_FRAMEBOUND_H
 #define KALVORA_LEVEL_FRAMEBOUND_H
 
-constexpr float MAX_FRAME_SECONDS = 1.0f / 15;
+constexpr float SIMULATION_STEP = 1.0f / 60;
+constexpr int MAX_STEPS_PER_FRAME = 4;
+constexpr float MAX_FRAME_SECONDS = MAX_STEPS_PER_FRAME * SIMULATION_STEP;
 
 #endif  // KALVORA_LEVEL_FRAMEBOUND_H

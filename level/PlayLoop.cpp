@@ -1,5 +1,8 @@
 #include "PlayLoop.h"
 
+#include <cstdint>
+
+#include "actors/Fliss.h"
 #include "actors/Morsk.h"
 #include "actors/Osgar.h"
 #include "actors/Player.h"
@@ -30,8 +33,13 @@ PlayLoop::PlayLoop(Level& level)
     level.levelMusic.Init();
     level.bonusMusic.Init();
     level.altMusic.Init();
+    // The birds' flights and rests are timed by the level's clock, so a
+    // stalled or busy machine delays them as it delays everything else.
+    set_millis_clock([this] { return static_cast<std::uint32_t>(stepsRun * 1000 / 60); });
     GameSystem::Start();
 }
+
+PlayLoop::~PlayLoop() { set_millis_clock(nullptr); }
 
 void PlayLoop::Run() {
     restartFrameClock();
@@ -50,21 +58,30 @@ void PlayLoop::Frame() {
         windowClosed = true;
         quit = true;
     }
+    const int steps = stepClock.StepsFor(GetFrameTime());
     BeginDrawing();
     ClearBackground(BLACK);
     if (gameState == ENDING) {
-        endingFrame();
+        endingFrame(steps);
     } else {
         feedMusic();
         background().Draw();
         readPauseKeys();
         if (gameState == PLAYING) {
-            playStep();
+            playFrame(steps);
         } else {
             pauseStep();
         }
     }
     EndDrawing();
+}
+
+void PlayLoop::runSteps(int steps, const std::function<void()>& step, const std::function<bool()>& going) {
+    for (int i = 0; i < steps && going(); ++i) {
+        SimulationStep simulated;
+        step();
+        ++stepsRun;
+    }
 }
 
 LevelOutcome PlayLoop::Outcome() const {
@@ -76,6 +93,7 @@ LevelOutcome PlayLoop::Outcome() const {
 float PlayLoop::blockHeight() const { return level.units.blockSize.y; }
 
 // Climbs and the exit scroll move the scene six block heights a second.
+// Read inside a simulation step, the frame time is the step.
 float PlayLoop::scrollStep() const { return 6 * blockHeight() * GetFrameTime(); }
 
 Player* PlayLoop::player(int index) const {
@@ -121,22 +139,30 @@ void PlayLoop::pauseStep() {
     }
 }
 
+// The steps stop at the one that ends the level; the scene, the timer and
+// the lives are drawn once, as the last step left them.
+void PlayLoop::playFrame(int steps) {
+    timeUp = false;
+    runSteps(steps, [this] { playStep(); }, [this] { return gameState == PLAYING; });
+    debugTeleport();
+    GameSystem::Draw();
+    drawTimer();
+    if (!bonusStage) drawLives();
+}
+
 void PlayLoop::playStep() {
-    const float dt = GetFrameTime();
     if (!bonusStage) {
         readScrollRequests();
         if (player(0)->bonusReached || (player(1) != nullptr && player(1)->bonusReached)) enterBonusArea();
     }
     if (!climbScroll && (playerNearTop(0) || playerNearTop(1))) climbScroll = true;
     if (!climbScroll) {
-        GameSystem::Update();
+        GameSystem::Step();
         checkEnd();
     } else {
         climbStep();
     }
-    debugTeleport();
-    drawTimer(dt);
-    if (!bonusStage) drawLives();
+    countTime();
 }
 
 void PlayLoop::readScrollRequests() {
@@ -183,7 +209,7 @@ void PlayLoop::climbStep() {
         scrolled = 0;
         climbScroll = false;
     }
-    GameSystem::Render();
+    GameSystem::Animate();
 }
 
 void PlayLoop::checkEnd() {
@@ -207,18 +233,25 @@ void PlayLoop::debugTeleport() {
     }
 }
 
-void PlayLoop::drawTimer(float dt) {
+void PlayLoop::countTime() {
+    const float dt = GetFrameTime();
     if (level.modifier > 0) {
         timeLeft -= dt;
         if (timeLeft < 0) {
             timeLeft = 0;
+            timeUp = true;
             gameState = ENDING;
-            return;
         }
+    } else if (level.modifier == 0) {
+        stopwatch += dt;
+    }
+}
+
+void PlayLoop::drawTimer() {
+    if (level.modifier > 0 && !timeUp) {
         const bool late = LATE_SHARE * level.modifier > static_cast<double>(timeLeft);
         hud.DrawTimer(timeLeft, late ? RED : WHITE);
     } else if (level.modifier == 0) {
-        stopwatch += dt;
         hud.DrawTimer(stopwatch, WHITE);
     }
 }

@@ -4,12 +4,15 @@
 #ifndef KALVORA_LEVEL_PLAYLOOP_H
 #define KALVORA_LEVEL_PLAYLOOP_H
 
+#include <functional>
+
 #include "GameState.h"
 #include "Hud.h"
 #include "Level.h"
 #include "PauseMenu.h"
 #include "ResultsScreen.h"
 #include "Score.h"
+#include "StepClock.h"
 
 class Player;
 
@@ -18,13 +21,15 @@ public:
     // Starts the three music streams, builds the head-up display, the pause
     // menu and the results screen, and starts the scene.
     explicit PlayLoop(Level& level);
+    ~PlayLoop();
     PlayLoop(const PlayLoop&) = delete;
     PlayLoop& operator=(const PlayLoop&) = delete;
 
     // Runs frames until the results are dismissed or the window is closed;
     // a level whose results were shown updates and saves the records.
     void Run();
-    // One frame of the loop.
+    // One frame of the loop: the simulation steps its time holds, then the
+    // frame drawn once.
     void Frame();
 
     // How the level stands for the points and the records.
@@ -49,6 +54,10 @@ public:
     // Sudden-death countdown and speed-run stopwatch, in seconds.
     float timeLeft;
     float stopwatch = 0;
+    // The countdown ran out in this frame: its timer is not drawn.
+    bool timeUp = false;
+    // Simulation steps run so far: the level's own clock.
+    long stepsRun = 0;
     // Seconds of the victory freeze left.
     float victoryTimer = 6;
     bool flySoundPending = true;
@@ -67,10 +76,13 @@ private:
     Player* player(int index) const;
     Canvas& background();
     void restartFrameClock();
+    // Runs `step` `steps` times, each a simulation step, while `going` holds.
+    void runSteps(int steps, const std::function<void()>& step, const std::function<bool()>& going);
 
     // Playing and paused frames.
     void feedMusic();
     void readPauseKeys();
+    void playFrame(int steps);
     void playStep();
     void pauseStep();
     void readScrollRequests();
@@ -79,14 +91,19 @@ private:
     void climbStep();
     void checkEnd();
     void debugTeleport();
-    void drawTimer(float dt);
+    void countTime();
+    void drawTimer();
     void drawLives();
 
     // The ending's phases.
-    void endingFrame();
-    void victoryFreeze();
+    void endingFrame(int steps);
+    void endingStep();
+    bool victoryFreezing() const;
+    bool resultsDue() const;
     void exitScroll();
     void resultsFrame();
+
+    StepClock stepClock;
 };
 
 #endif  // KALVORA_LEVEL_PLAYLOOP_H

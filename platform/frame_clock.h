@@ -1,6 +1,8 @@
-// The platform's one addition to raylib's frame clock: a longest frame time
+// The platform's additions to raylib's frame clock: a longest frame time
 // the program may set, so that one long frame (a stall, a busy machine, a
-// dragged or restored window) never simulates more than that.
+// dragged or restored window) never simulates more than that; and a
+// simulation step, so that a loop advancing its world in fixed steps has
+// everything inside a step read the step as the frame time.
 #ifndef KALVORA_PLATFORM_FRAME_CLOCK_H
 #define KALVORA_PLATFORM_FRAME_CLOCK_H
 
@@ -12,5 +14,11 @@ void SetMaxFrameTime(float seconds);
 
 // The bound set, or 0 for none.
 float GetMaxFrameTime();
+
+// While a step is set, GetFrameTime reports exactly `seconds`, whatever the
+// frame measured; a value <= 0 (the default, also after the window is shut
+// down) reports the frame's own, bounded time again. The frame's time goes
+// on being measured meanwhile.
+void SetSimulationStep(float seconds);
 
 #endif  // KALVORA_PLATFORM_FRAME_CLOCK_H

@@ -41,6 +41,7 @@ struct FrameClock {
     double target = 0.0;    // the frame cap, 0 for none
     float fixed = 0.0f;     // test control: every frame lasts this long
     float longest = 0.0f;   // the most GetFrameTime reports, 0 for no bound
+    float step = 0.0f;      // a simulation step GetFrameTime reports instead, 0 for none
 };
 
 constexpr int DEFAULT_REFRESH_RATE = 60;
@@ -214,6 +215,7 @@ void SetTargetFPS(int fps) {
 }
 
 float GetFrameTime(void) {
+    if (frameClock.step > 0.0f) return frameClock.step;
     const double longest = frameClock.longest;
     if (longest > 0.0 && frameClock.frame > longest) return frameClock.longest;
     return static_cast<float>(frameClock.frame);
@@ -327,3 +329,5 @@ int GetRandomValue(int min, int max) {
 void SetMaxFrameTime(float seconds) { frameClock.longest = seconds > 0.0f ? seconds : 0.0f; }
 
 float GetMaxFrameTime() { return frameClock.longest; }
+
+void SetSimulationStep(float seconds) { frameClock.step = seconds > 0.0f ? seconds : 0.0f; }

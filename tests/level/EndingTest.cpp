@@ -24,9 +24,9 @@ using playtest::records_on_disk;
 
 namespace {
 
-// The ending runs at an eighth of a second a frame: exact in binary, and
-// short enough for its seconds to pass quickly.
-constexpr float ENDING_FRAME_TIME = 0.125f;
+// The ending runs at the longest frame, four simulation steps, so that its
+// seconds pass quickly.
+constexpr float ENDING_FRAME_TIME = MAX_FRAME_SECONDS;
 
 // What one ending showed, frame by frame.
 struct EndingSeen {
@@ -92,12 +92,13 @@ TEST_F(EndingTest, PlayerOneCatchFreezesScrollsWaitsAndWins) {
         P(0).blockCount = 30;
         P(0).flissHitCount = 1;
     });
-    // 6 s of freeze and 3 s of wait at 0.125 s a frame; 20 block heights at
-    // 0.75 a frame need 27 steps, the last one overshooting.
-    EXPECT_EQ(seen.freezeFrames, 48);
-    EXPECT_EQ(seen.scrollFrames, 27);
-    EXPECT_GE(seen.backgroundMoved, 20 * BlockHeight());
-    EXPECT_EQ(seen.waitFrames, 24);
+    // 6 s of freeze at a fifteenth of a second a frame; 20 block heights at
+    // 0.4 a frame need 50 frames, the last one overshooting; the 3 s of
+    // wait, 180 steps but for the rounding of their sum, take 46 frames.
+    EXPECT_EQ(seen.freezeFrames, 90);
+    EXPECT_EQ(seen.scrollFrames, 50);
+    EXPECT_GE(seen.backgroundMoved, 20 * BlockHeight() - 0.1f);
+    EXPECT_EQ(seen.waitFrames, 46);
     EXPECT_TRUE(seen.waitWasBlack);
     EXPECT_TRUE(seen.flySoundPlayed);
     EXPECT_EQ(seen.verdictP1, "WON!");
@@ -114,7 +115,7 @@ TEST_F(EndingTest, GameOverWaitsThreeSecondsOfBlackAndLoses) {
     EXPECT_EQ(seen.freezeFrames, 0);
     EXPECT_EQ(seen.scrollFrames, 0);
     EXPECT_FALSE(seen.flySoundPlayed);
-    EXPECT_EQ(seen.waitFrames, 24);
+    EXPECT_EQ(seen.waitFrames, 46);
     EXPECT_TRUE(seen.waitWasBlack);
     EXPECT_EQ(seen.verdictP1, "LOOSE!");
     EXPECT_EQ(records_on_disk(0), (LevelRecords{40, 0, 0, 0, 0, 0}));
@@ -139,7 +140,7 @@ TEST_F(EndingTest, PlayerTwoCatchWinsForPlayerTwoOnly) {
         P(0).blockCount = 10;
     });
     EXPECT_EQ(seen.freezeFrames, 0);
-    EXPECT_EQ(seen.scrollFrames, 27);
+    EXPECT_EQ(seen.scrollFrames, 50);
     EXPECT_EQ(seen.verdictP1, "LOOSE!");
     EXPECT_EQ(seen.verdictP2, "WON!");
     EXPECT_EQ(seen.scoreP1, "000700");
@@ -154,7 +155,7 @@ TEST_F(EndingTest, SuddenDeathRunningOutEndsTheLevelLost) {
     });
     EXPECT_EQ(play.timeLeft, 0);
     // A time-out leaves one floor to scroll, and its last step overshoots.
-    const float step = 6 * BlockHeight() * ENDING_FRAME_TIME;
+    const float step = 6 * BlockHeight() * SIMULATION_STEP;
     EXPECT_GT(seen.backgroundMoved, 6 * BlockHeight() - step / 2);
     EXPECT_LT(seen.backgroundMoved, 6 * BlockHeight() + step * 1.5f);
     EXPECT_EQ(seen.verdictP1, "LOOSE!");

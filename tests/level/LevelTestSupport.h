@@ -17,7 +17,7 @@ constexpr float LEVEL_FRAME = 1.0f / 64;
 
 class LevelTest : public actortest::ActorTest {
 protected:
-    LevelTest() : ActorTest(LEVEL_FRAME) {}
+    explicit LevelTest(float frameTime = LEVEL_FRAME) : ActorTest(frameTime) {}
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();

@@ -35,7 +35,7 @@ class PlayLoopTest : public PlayTest {};
 TEST_F(PlayLoopTest, GroundedPlayerNearTheTopClimbsOneFloorInASecond) {
     PlayLoop& play = StartLoop(1, 0);
     const float bh = BlockHeight();
-    const float dy = 6 * bh * leveltest::LEVEL_FRAME;
+    const float dy = 6 * bh * SIMULATION_STEP;
     MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
     const float backgroundStart = background_y(*level);
     const float walkerBase = walker.baseY;
@@ -53,14 +53,17 @@ TEST_F(PlayLoopTest, GroundedPlayerNearTheTopClimbsOneFloorInASecond) {
     });
     play.Run();
 
-    // 64 steps of a 64th of a second reach the target exactly; the 65th
-    // would overshoot, is not applied, and ends the climb.
-    EXPECT_EQ(climbFrames, 64);
-    EXPECT_NEAR(background_y(*level) - backgroundStart, 6 * bh, DRIFT);
-    EXPECT_LT(background_y(*level) - backgroundStart, 6 * bh + dy / 2);
-    EXPECT_NEAR(walker.baseY - walkerBase, 6 * bh, DRIFT);
+    // 60 steps of a 60th of a second reach the target but for rounding; the
+    // step that would overshoot is not applied, and ends the climb: it is
+    // still under way after 59 or 60 of them.
+    EXPECT_GE(climbFrames, 59);
+    EXPECT_LE(climbFrames, 60);
+    const float moved = background_y(*level) - backgroundStart;
+    EXPECT_GT(moved, 6 * bh - dy - DRIFT);
+    EXPECT_LT(moved, 6 * bh + DRIFT);
+    EXPECT_NEAR(walker.baseY - walkerBase, moved, DRIFT);
     // Nothing ran during the climb: the player hung where it was put.
-    EXPECT_NEAR(P(0).transform->position.y - playerStart.y, 6 * bh, DRIFT);
+    EXPECT_NEAR(P(0).transform->position.y - playerStart.y, moved, DRIFT);
     EXPECT_EQ(P(0).transform->position.x, playerStart.x);
     EXPECT_EQ(play.scrolled, 0);
     EXPECT_EQ(play.scrollTarget, play.defaultScrollTarget);
@@ -121,7 +124,7 @@ TEST_F(PlayLoopTest, LargeWalkerLandingOnScreenClimbs) {
 TEST_F(PlayLoopTest, BonusAreaClearsTheEnemiesScrollsToItsPlatformAndSwitchesTheMusic) {
     PlayLoop& play = StartLoop(1, 0);
     const float bh = BlockHeight();
-    const float dy = 6 * bh * leveltest::LEVEL_FRAME;
+    const float dy = 6 * bh * SIMULATION_STEP;
     Transform2D& reference = level->bonusReference->getComponent<Transform2D>();
     ASSERT_GT(count_tag("Enemy"), 0);
     int enemiesAfter = -1;

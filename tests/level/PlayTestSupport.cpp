@@ -23,8 +23,9 @@ LevelRecords records_on_disk(int level) {
     return records_of(level);
 }
 
-// The scratch folder sees the repository's assets through a link.
-PlayTest::PlayTest() : root(std::filesystem::current_path()) {
+// The scratch folder sees the repository's assets through a link. Every
+// frame lasts one simulation step, so the loop's frames are its steps.
+PlayTest::PlayTest() : LevelTest(SIMULATION_STEP), root(std::filesystem::current_path()) {
     std::filesystem::create_directory_symlink(root / "Assets", "Assets");
 }
 

@@ -1,6 +1,6 @@
 // What the play-loop tests share: a level laid out in a scratch working
 // folder (so that its records file lands there) and its loop, to be driven
-// by a FrameScript.
+// by a FrameScript, each frame one simulation step long.
 #ifndef KALVORA_TESTS_LEVEL_PLAY_TEST_SUPPORT_H
 #define KALVORA_TESTS_LEVEL_PLAY_TEST_SUPPORT_H
 
@@ -10,6 +10,7 @@
 
 #include "LevelTestSupport.h"
 #include "actors/Player.h"
+#include "level/FrameBound.h"
 #include "level/PlayLoop.h"
 #include "tests/platform/FrameScript.h"
 #include "tests/platform/PresentedFrame.h"

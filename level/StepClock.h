@@ -1,0 +1,33 @@
+// Turns the frames' measured times into whole simulation steps.
+#ifndef KALVORA_LEVEL_STEPCLOCK_H
+#define KALVORA_LEVEL_STEPCLOCK_H
+
+#include "FrameBound.h"
+
+class StepClock {
+public:
+    // The steps the frame that lasted `frameSeconds` runs: the steps by
+    // which the time played so far, rounded to whole steps, has grown. The
+    // simulation so stays within half a step of the frames' time: a frame
+    // near a whole number of steps runs that number (a 60 Hz frame that
+    // jitters by a millisecond runs one step, not none and then two), and
+    // what a frame leaves over is carried into the next. A frame never runs
+    // more than MAX_STEPS_PER_FRAME steps; what it had beyond is dropped.
+    int StepsFor(float frameSeconds);
+
+private:
+    // Frame time played but not yet stepped: within half a step either way.
+    double carried = 0;
+};
+
+// While one lives, GetFrameTime reads the simulation step: everything that
+// runs inside one step of the level sees that step as its frame time.
+class SimulationStep {
+public:
+    SimulationStep();
+    ~SimulationStep();
+    SimulationStep(const SimulationStep&) = delete;
+    SimulationStep& operator=(const SimulationStep&) = delete;
+};
+
+#endif  // KALVORA_LEVEL_STEPCLOCK_H
