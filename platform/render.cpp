@@ -38,6 +38,10 @@ Canvas canvas;
 std::unordered_map<unsigned int, SDL_Texture *> textures;
 unsigned int nextTextureId = 1;
 bool prescaling = true;
+// Off, frames are neither drawn nor shown (test control).
+bool drawing = true;
+
+bool Drawing() { return drawing && canvas.renderer != nullptr; }
 
 void FreeCanvas(Canvas &old) {
     if (old.renderer != nullptr) SDL_DestroyRenderer(old.renderer);  // also frees its textures
@@ -266,6 +270,7 @@ void ResizeCanvas(int width, int height) {
 void DestroyCanvas() {
     ForgetAllPrescaled();
     prescaling = true;
+    drawing = true;
     textures.clear();
     FreeCanvas(canvas);
 }
@@ -274,7 +279,7 @@ int CanvasWidth() { return canvas.width; }
 int CanvasHeight() { return canvas.height; }
 
 void ClearCanvas(Color color) {
-    if (canvas.renderer == nullptr) return;
+    if (!Drawing()) return;
     if (canvas.target != nullptr || !prescaling) {
         SDL_SetRenderDrawColor(canvas.renderer, color.r, color.g, color.b, color.a);
         SDL_RenderClear(canvas.renderer);
@@ -287,7 +292,7 @@ void ClearCanvas(Color color) {
 }
 
 void PresentCanvas(SDL_Window *window) {
-    if (window == nullptr || canvas.renderer == nullptr) return;
+    if (window == nullptr || !Drawing()) return;
     if (canvas.target != nullptr) {
         SDL_SetRenderTarget(canvas.renderer, nullptr);
         SDL_RenderCopy(canvas.renderer, canvas.target, nullptr, nullptr);
@@ -365,8 +370,10 @@ bool DestroyTexture(unsigned int id) {
 
 void UsePrescaledPictures(bool on) { prescaling = on; }
 
+void DrawFrames(bool on) { drawing = on; }
+
 void FillRectangle(Rectangle rec, Color color) {
-    if (canvas.renderer == nullptr || color.a == 0) return;
+    if (!Drawing() || color.a == 0) return;
     if ((rec.width < 0) != (rec.height < 0)) return;
     if (rec.width < 0) rec = {rec.x + rec.width, rec.y + rec.height, -rec.width, -rec.height};
     const PixelSpan xs = CoveredPixels(rec.x, rec.width);
@@ -378,7 +385,7 @@ void FillRectangle(Rectangle rec, Color color) {
 }
 
 void FillQuad(const Vector2 corners[4], Color color) {
-    if (canvas.renderer == nullptr || color.a == 0) return;
+    if (!Drawing() || color.a == 0) return;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, {color.r, color.g, color.b, color.a}, {0, 0}};
@@ -388,7 +395,7 @@ void FillQuad(const Vector2 corners[4], Color color) {
 }
 
 void CopyTexture(const TextureDraw &draw, const SDL_Rect *clip) {
-    if (canvas.renderer == nullptr || draw.tint.a == 0) return;
+    if (!Drawing() || draw.tint.a == 0) return;
     SDL_SetTextureColorMod(draw.texture, draw.tint.r, draw.tint.g, draw.tint.b);
     SDL_SetTextureAlphaMod(draw.texture, draw.tint.a);
     const SDL_RendererFlip flip = FlipOf(draw.flipX, draw.flipY);

@@ -65,6 +65,9 @@ void CopyTexture(const TextureDraw &draw, const SDL_Rect *clip = nullptr);
 // Off, the software canvas is cleared and scaled copies are made by SDL's
 // renderer itself, as the reference the tests compare the quicker ways to.
 void UsePrescaledPictures(bool on);
+// Off, nothing is drawn into the canvas and nothing shown: a test that
+// judges only the game's state runs its frames at the cost of the rest.
+void DrawFrames(bool on);
 
 }  // namespace plat
 

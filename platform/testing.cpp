@@ -158,6 +158,8 @@ Image GetLastFrame() {
 
 void UsePrescaledSprites(bool on) { plat::UsePrescaledPictures(on); }
 
+void DrawFrames(bool on) { plat::DrawFrames(on); }
+
 Vector2 GetWindowPosition() {
     int x = 0;
     int y = 0;

@@ -48,6 +48,12 @@ Image GetLastFrame();
 // either way. ShutdownWindow restores the default.
 void UsePrescaledSprites(bool on);
 
+// Whether frames are drawn and shown (the default). Off, every drawing call
+// and the present do nothing, while the loops, their clocks and input run
+// as ever: for tests that judge the game's state and read no frame.
+// ShutdownWindow restores drawing.
+void DrawFrames(bool on);
+
 // Where the window's client area is on the desktop.
 Vector2 GetWindowPosition();
 

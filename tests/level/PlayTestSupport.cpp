@@ -35,8 +35,13 @@ void PlayTest::TearDown() {
     fill_records(0);
 }
 
+// Each run starts from a registry as fresh as the program's first level
+// finds it: the clones get the same names, and the scene is updated in the
+// same order, as in every other run of the test.
 PlayLoop& PlayTest::StartLoop(int playerCount, int levelIndex, int modifier) {
     fill_records(0);
+    GameSystem::GameObjects = {};
+    GameSystem::nGameObjects.clear();
     LayOutLevel(playerCount, levelIndex, modifier);
     loop = std::make_unique<PlayLoop>(*level);
     return *loop;

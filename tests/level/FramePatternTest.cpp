@@ -1,8 +1,8 @@
-// One long frame never changes the game: a single stalled frame of 0.3 s,
-// 0.6 s, 2 s or 10 s, given through the fixed frame time at chosen moments
-// of real levels played through their real loop, leaves every player and
-// enemy where an unstalled run leaves them; and every frame time up to the
-// bound is used exactly as it is.
+// No pattern of frame times changes a level: from chosen moments of real
+// levels played through their real loop, frames that are steady at any cap,
+// alternate, jitter, stall or come at random leave every player and enemy
+// where steady frames of a 60th of a second leave them. Nothing is drawn:
+// only the game's state is judged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "FramePatterns.h"
 #include "PlayTestSupport.h"
 #include "actors/Fliss.h"
 #include "actors/Morsk.h"
 #include "actors/Osgar.h"
 #include "input/Controllers.h"
-#include "level/FrameBound.h"
 #include "platform/frame_clock.h"
 #include "platform/testing.h"
 #include "storage/DisplayMode.h"
@@ -29,15 +29,12 @@ using playtest::PlayTest;
 
 namespace {
 
-// Frames before the stall: a 64th of a second, close to a real frame, so
-// that the collision pass has looked ahead only that far when the long
-// frame comes.
-constexpr float FRAME_TIME = leveltest::LEVEL_FRAME;
-// Three seconds of frames of the lowest frame-rate cap the settings offer
-// follow the stalled one (in the unstalled runs too), which the bound lets
-// through unchanged.
-constexpr float AFTER_FRAME = 1.0f / 15;
-constexpr long AFTER_FRAMES = 3 * 15;
+// The steps from the moment on that a run plays: three seconds.
+constexpr long RUN_STEPS = 180;
+// A climb begun within this many steps of the moment is counted.
+constexpr long CLIMB_WINDOW = 60;
+// Steps the walking player keeps walking after the moment.
+constexpr long WALK_STEPS = 48;
 
 struct Size {
     const char* name;
@@ -46,7 +43,7 @@ struct Size {
     bool fullscreen;
 };
 
-const Size STALL_SIZES[] = {
+const Size SIZES[] = {
     {"900x600", 900, 600, false},
     {"1920x1080", 1920, 1080, false},
     {"fullscreen3840x2160", 3840, 2160, true},
@@ -72,22 +69,27 @@ const Moment MOMENTS[] = {Moment::STANDING,        Moment::WALKING,
                            Moment::LARGE_WALKER_FALLING, Moment::CLIMB,
                            Moment::EXIT_SCROLL};
 
-// The stalls of the table.
-const float STALLS[] = {0.3f, 0.6f, 2.0f, 10.0f};
+const FramePattern PATTERNS[] = {FramePattern::STEADY_30,          FramePattern::STEADY_15,
+                                  FramePattern::ALTERNATING_60_30,  FramePattern::ALTERNATING_240_15,
+                                  FramePattern::RANDOM,             FramePattern::JITTER,
+                                  FramePattern::ONE_LONG_FRAME};
+// Fullscreen, where frames are largest and speeds in pixels too, plays the
+// patterns that vary most.
+const FramePattern FULLSCREEN_PATTERNS[] = {FramePattern::ALTERNATING_240_15, FramePattern::RANDOM};
 
 struct Scene {
-    int size;  // index into STALL_SIZES
+    int size;  // index into SIZES
     int level;
     int players;
     Moment moment;
 };
 
 std::string scene_name(const Scene& s) {
-    return std::string(STALL_SIZES[s.size].name) + "_Mountain" + std::to_string(s.level + 1) + "_" +
+    return std::string(SIZES[s.size].name) + "_Mountain" + std::to_string(s.level + 1) + "_" +
            std::to_string(s.players) + "P_" + name_of(s.moment);
 }
 
-// What a run leaves three seconds after the stall.
+// What a run leaves three seconds after the moment.
 struct Outcome {
     std::vector<int> lives;
     std::vector<int> floors;
@@ -96,12 +98,10 @@ struct Outcome {
     // The deepest overlap of a player or enemy collider with a floor's.
     float endOverlap = 0;
     std::string endPair;
-    // Climbs begun within a second of the stall.
+    // Climbs begun within a second of the moment.
     int climbs = 0;
-    // The frame before the stall was the moment the scene is named for.
+    // The moment the scene is named for came.
     bool momentHeld = false;
-    // What the stalled frame read.
-    float stallRead = 0;
     // The exit scroll's overshoot past its target, in pixels.
     float overshoot = 0;
     float blockHeight = 0;
@@ -157,7 +157,7 @@ float deepest_overlap(std::string& pair) {
     return deepest;
 }
 
-class StallRun : public PlayTest {
+class PatternRun : public PlayTest {
 protected:
     // The box of the left side floor with the highest top that still has
     // the whole player below the top of the screen.
@@ -187,27 +187,26 @@ protected:
         }
     }
 
+    void SetUp() override {
+        PlayTest::SetUp();
+        testing_control::DrawFrames(false);
+    }
+
     void TearDown() override {
         SetMaxFrameTime(0);
         testing_control::SetMonitorSize(0, 0);
+        testing_control::DrawFrames(true);
         PlayTest::TearDown();
     }
 
-    // Plays `scene` with one frame of `stall` seconds (none for 0) under the
-    // frame time bound `bound` (none for 0). The stall comes in the first
-    // frame from `earliest` on that shows the scene's moment, so an
-    // unstalled run of the same scene switches to the frames after the
-    // stall at the very same frame.
-    Outcome Play(const Scene& scene, float stall, float bound) {
-        UseSize(STALL_SIZES[scene.size]);
-        SetMaxFrameTime(bound);
-        SetFrameTime(FRAME_TIME);
-        // The same draws and the same flights of the birds in every run:
-        // their simple flights are timed by a clock that here follows the
-        // frames played rather than the wall.
+    // Plays `scene` with steady frames of a 60th of a second up to its
+    // moment, then frames of `pattern` under the program's bound for three
+    // seconds of the level's own time.
+    Outcome Play(const Scene& scene, FramePattern pattern) {
+        UseSize(SIZES[scene.size]);
+        SetMaxFrameTime(MAX_FRAME_SECONDS);
+        SetFrameTime(SIMULATION_STEP);
         std::srand(1);
-        double playedSeconds = 0;
-        set_millis_clock([&playedSeconds] { return static_cast<std::uint32_t>(playedSeconds * 1000); });
         Controller_0.type = Controller::KEYBOARD;
         Controller_0.keyboardBinds[Controller::MOVE_RIGHT] = KEY_D;
         Controller_0.keyboardBinds[Controller::JUMP] = KEY_SPACE;
@@ -270,37 +269,31 @@ protected:
                 script.At(10, [&play] { play.gameState = ENDING; });
                 break;
         }
-        // The hook of frame `stallHook` sets the stall, which frame
-        // stallHook + 2 alone reads.
-        long stallHook = -1;
+        // From the hook of the frame that shows the moment on, every
+        // frame's time comes from the pattern.
+        FrameTimes times(pattern);
+        long momentStep = -1;
         bool wasClimbing = false;
         float fallerY = 0;
         script.Watch([&](long frame) {
-            playedSeconds += GetFrameTime();
-            if (stallHook < 0 && frame >= earliest && MomentHeld(scene.moment, play, fallerY)) {
-                stallHook = frame;
+            if (momentStep < 0 && frame >= earliest && MomentHeld(scene.moment, play, fallerY)) {
+                momentStep = play.stepsRun;
                 out.momentHeld = true;
-                if (stall > 0) testing_control::SetFixedFrameTime(stall);
             }
             fallerY = faller().transform->position.y;
-            if (stallHook < 0) {
+            if (momentStep < 0) {
                 if (frame == 600) script.Close();
                 return;
             }
-            if (frame == stallHook + 1) {
-                out.stallRead = GetFrameTime();
-                testing_control::SetFixedFrameTime(AFTER_FRAME);
-            }
-            if (scene.moment == Moment::WALKING && frame == stallHook + 12) testing_control::SetKey(KEY_D, false);
-            const long stalled = stallHook + 2;
-            if (frame >= stalled && frame <= stalled + 15) {
-                if (play.climbScroll && !wasClimbing) ++out.climbs;
-            }
+            testing_control::SetFixedFrameTime(times.Next());
+            const long played = play.stepsRun - momentStep;
+            if (scene.moment == Moment::WALKING && played >= WALK_STEPS) testing_control::SetKey(KEY_D, false);
+            if (played <= CLIMB_WINDOW && play.climbScroll && !wasClimbing) ++out.climbs;
             wasClimbing = play.climbScroll;
             if (play.gameState == ENDING && play.scrolled > play.scrollTarget) {
                 out.overshoot = std::max(out.overshoot, play.scrolled - play.scrollTarget);
             }
-            if (frame == stalled + AFTER_FRAMES) script.Close();
+            if (played >= RUN_STEPS) script.Close();
         });
         play.Run();
         testing_control::SetKey(KEY_D, false);
@@ -311,7 +304,6 @@ protected:
             out.grounded.push_back(P(i).grounded);
         }
         out.endOverlap = deepest_overlap(out.endPair);
-        set_millis_clock(nullptr);
         return out;
     }
 
@@ -345,12 +337,12 @@ protected:
         return false;
     }
 
-    // Empty when the stalled run kept to the rules; else what went wrong.
-    static std::string Faults(const Outcome& run, const Outcome& reference, float stallStep) {
+    // Empty when the run kept to the rules; else what went wrong.
+    static std::string Faults(const Outcome& run, const Outcome& reference) {
         std::ostringstream faults;
         for (std::size_t i = 0; i < run.lives.size(); ++i) {
-            // A walker's ordinary walk may cost a life in the unstalled
-            // run too; the stall must cost none besides.
+            // A walker's ordinary walk may cost a life in the steady run
+            // too; the pattern must cost none besides.
             if (run.lives[i] != reference.lives[i]) {
                 faults << "player " << i + 1 << " has " << run.lives[i] << " lives, not " << reference.lives[i] << "; ";
             }
@@ -366,10 +358,10 @@ protected:
         }
         if (run.endOverlap > 1) faults << run.endPair << " by " << run.endOverlap << " px; ";
         if (run.climbs != reference.climbs) {
-            faults << run.climbs << " climbs within a second of the stall, not " << reference.climbs << "; ";
+            faults << run.climbs << " climbs within a second of the moment, not " << reference.climbs << "; ";
         }
         // The exit scroll goes past its target by at most one step.
-        if (run.overshoot > 6 * run.blockHeight * std::max(stallStep, AFTER_FRAME) + 0.01f) {
+        if (run.overshoot > 6 * run.blockHeight * SIMULATION_STEP + 0.01f) {
             faults << "exit scroll overshot by " << run.overshoot << " px; ";
         }
         return faults.str();
@@ -377,26 +369,23 @@ protected:
 };
 
 // The table: every size, mountain, player count and moment, each its own
-// test, with its stalls played one after another against one unstalled
-// run. Every stall reads as the bound (checked for each), after which the
-// runs are alike, so the larger sizes, whose frames take longest to draw,
-// play only the longest stall, and fullscreen only with two players (the
-// first of them doing all a lone player does).
-class StallTest : public StallRun, public ::testing::WithParamInterface<Scene> {};
+// test, with its patterns played one after another against one steady run;
+// fullscreen only with two players (the first of them doing all a lone
+// player does) and the patterns that vary most.
+class FramePatternTest : public PatternRun, public ::testing::WithParamInterface<Scene> {};
 
-TEST_P(StallTest, OneLongFrameChangesNothing) {
+TEST_P(FramePatternTest, NoPatternOfFrameTimesChangesTheLevel) {
     const Scene scene = GetParam();
-    const Outcome reference = Play(scene, 0, MAX_FRAME_SECONDS);
-    EXPECT_EQ(Faults(reference, reference, FRAME_TIME), "") << "the unstalled run";
+    const Outcome reference = Play(scene, FramePattern::STEADY_60);
+    EXPECT_EQ(Faults(reference, reference), "") << "the steady run";
     ASSERT_TRUE(reference.momentHeld) << "the moment named came";
-    std::vector<float> stalls(std::begin(STALLS), std::end(STALLS));
-    if (scene.size > 0) stalls = {STALLS[3]};
-    for (float stall : stalls) {
-        SCOPED_TRACE(testing::Message() << "a frame of " << stall << " s");
-        const Outcome run = Play(scene, stall, MAX_FRAME_SECONDS);
-        EXPECT_TRUE(run.momentHeld) << "the stall comes at the moment named";
-        EXPECT_EQ(run.stallRead, MAX_FRAME_SECONDS) << "the stalled frame reads the bound";
-        EXPECT_EQ(Faults(run, reference, MAX_FRAME_SECONDS), "");
+    std::vector<FramePattern> patterns(std::begin(PATTERNS), std::end(PATTERNS));
+    if (SIZES[scene.size].fullscreen) patterns.assign(std::begin(FULLSCREEN_PATTERNS), std::end(FULLSCREEN_PATTERNS));
+    for (FramePattern pattern : patterns) {
+        SCOPED_TRACE(testing::Message() << "frames " << name_of(pattern));
+        const Outcome run = Play(scene, pattern);
+        EXPECT_TRUE(run.momentHeld) << "the moment named came";
+        EXPECT_EQ(Faults(run, reference), "");
     }
 }
 
@@ -405,7 +394,7 @@ std::vector<Scene> all_scenes() {
     for (int size = 0; size < 3; ++size) {
         for (int levelIndex : {0, 1}) {
             for (int players : {1, 2}) {
-                if (STALL_SIZES[size].fullscreen && players == 1) continue;
+                if (SIZES[size].fullscreen && players == 1) continue;
                 for (Moment m : MOMENTS) scenes.push_back(Scene{size, levelIndex, players, m});
             }
         }
@@ -413,75 +402,7 @@ std::vector<Scene> all_scenes() {
     return scenes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StallTest, ::testing::ValuesIn(all_scenes()),
+INSTANTIATE_TEST_SUITE_P(Table, FramePatternTest, ::testing::ValuesIn(all_scenes()),
                          [](const ::testing::TestParamInfo<Scene>& info) { return scene_name(info.param); });
-
-// Every frame rate a player can choose (the caps 15, 30 and 60) and a fast
-// uncapped machine run exactly as they would without the bound: the level
-// reads each frame time as it is, and its clocks add exactly that.
-class ExactFrameTimes : public StallRun {};
-
-TEST_F(ExactFrameTimes, FramesUpToTheBoundAreUsedAsTheyAre) {
-    for (float seconds : {1.0f / 15, 1.0f / 30, 1.0f / 60, 1.0f / 240}) {
-        SCOPED_TRACE(testing::Message() << "frames of " << seconds << " s");
-        SetMaxFrameTime(MAX_FRAME_SECONDS);
-        SetFrameTime(seconds);
-        PlayLoop& play = StartLoop(1, 0, 0);  // a speed run: the stopwatch runs
-        MorskBehavior& walker = level->walkers[0]->getComponent<Script, MorskBehavior>();
-        std::vector<float> read;
-        FrameScript script;
-        script.Watch([&](long frame) {
-            read.push_back(GetFrameTime());
-            if (frame == 20) script.Close();
-        });
-        play.Run();
-        float added = 0;
-        for (float r : read) {
-            EXPECT_EQ(r, seconds);
-            added += seconds;
-        }
-        EXPECT_EQ(play.stopwatch, added);
-        EXPECT_EQ(walker.startTimer, added);
-    }
-}
-
-// The measurement the bound was chosen by: for each size, mountain and
-// player count, with no bound, the longest of a few single frames (up to
-// 0.3 s) after which every moment of the table still keeps to the rules.
-// Slow at fullscreen size, so run by hand:
-//   play_tests --gtest_also_run_disabled_tests --gtest_filter='*LargestSafeFrame*'
-class LargestSafeFrame : public StallRun, public ::testing::WithParamInterface<int> {};
-
-TEST_P(LargestSafeFrame, DISABLED_Measure) {
-    const int size = GetParam() / 4;
-    const int levelIndex = GetParam() / 2 % 2;
-    const int players = GetParam() % 2 + 1;
-    const float candidates[] = {1.0f / 15, 0.075f, 1.0f / 12, 0.09f, 0.1f, 0.125f, 0.15f, 0.2f, 0.3f};
-    std::vector<Outcome> references;
-    for (Moment m : MOMENTS) references.push_back(Play(Scene{size, levelIndex, players, m}, 0, 0));
-    float safe = 0;
-    for (float candidate : candidates) {
-        bool allSafe = true;
-        for (std::size_t i = 0; i < references.size(); ++i) {
-            const Scene scene{size, levelIndex, players, MOMENTS[i]};
-            const Outcome run = Play(scene, candidate, 0);
-            std::string faults = Faults(run, references[i], candidate);
-            if (!references[i].momentHeld || !run.momentHeld) faults += "the moment was missed; ";
-            if (!faults.empty()) {
-                allSafe = false;
-                std::printf("%s, %.4f s: %s\n", scene_name(scene).c_str(), candidate, faults.c_str());
-            }
-        }
-        std::printf("%s mountain %d %dP: a frame of %.4f s is %s\n", STALL_SIZES[size].name, levelIndex + 1, players,
-                    candidate, allSafe ? "safe" : "UNSAFE");
-        std::fflush(stdout);
-        if (!allSafe) break;
-        safe = candidate;
-    }
-    std::printf("RESULT %s mountain %d %dP: largest safe frame %.4f s\n", STALL_SIZES[size].name, levelIndex + 1, players,
-                safe);
-}
-
-INSTANTIATE_TEST_SUITE_P(Scenes, LargestSafeFrame, ::testing::Range(0, 12));
 
 }  // namespace
