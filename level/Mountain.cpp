@@ -24,7 +24,7 @@ Mountain::Mountain(Level& level) : level(level), units(level.units) { layFrame()
 void Mountain::layFrame() {
     const float h = units.levelHeight;
     const float sy = units.bgScale.y;
-    for (int i = 0; i < 9; ++i) floorY.push_back(h - 8 * sy * (2 + 6 * i));
+    for (int i = 0; i < 9; ++i) floorY.push_back(h - 8 * sy * (2 + FLOOR_SPACING_BLOCKS * i));
     for (int k : {56, 63, 70, 77, 84, 91, 94}) wallY.push_back(h - 8 * sy * k);
 
     piece(*level.prefabs.baseFloor, Vector2{-100, top(1)}, 1);

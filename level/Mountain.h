@@ -44,6 +44,10 @@ struct WalkerPost {
     int blocksTotal;
 };
 
+// Floors stand this many block heights apart: one climb, and what a jump
+// must clear.
+constexpr int FLOOR_SPACING_BLOCKS = 6;
+
 class Mountain {
 public:
     // Lays out the shared frame.

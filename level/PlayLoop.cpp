@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Mountain.h"
 #include "actors/Fliss.h"
 #include "actors/Morsk.h"
 #include "actors/Osgar.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// A normal climb covers one floor: six block heights.
-constexpr float CLIMB_BLOCKS = 6;
+// A normal climb covers one floor.
+constexpr float CLIMB_BLOCKS = FLOOR_SPACING_BLOCKS;
 // A grounded player whose top is within this many block heights of the top
 // of the screen starts a climb.
 constexpr float NEAR_TOP_BLOCKS = 5;
