@@ -1,5 +1,8 @@
 // Keyboard and gamepads. Every query reads the state of the last poll, which
-// runs at the end of EndDrawing and nowhere else.
+// runs at the end of EndDrawing and nowhere else. A key or button that went
+// down and up again between two polls still reads as pressed and down for the
+// one frame after the poll that saw it, and up in the frame after that: on a
+// slow frame a quick tap must not vanish.
 #include <cstring>
 #include <map>
 
@@ -19,6 +22,7 @@ constexpr float AXIS_DEAD_ZONE = 0.1f;
 struct Keyboard {
     bool current[KEY_COUNT];
     bool previous[KEY_COUNT];
+    bool releaseAtNextPoll[KEY_COUNT];  // tapped: down and up within the last poll
     int queue[KEY_QUEUE_CAPACITY];
     int queued;
     int taken;
@@ -29,6 +33,8 @@ struct Gamepad {
     SDL_GameController *controller;    // null when SDL has no mapping for it
     bool current[BUTTON_COUNT];
     bool previous[BUTTON_COUNT];
+    bool wentDown[BUTTON_COUNT];           // since the last poll, even if up again
+    bool releaseAtNextPoll[BUTTON_COUNT];  // tapped
     float axes[AXIS_COUNT];
 };
 
@@ -85,12 +91,28 @@ void OnKeyDown(const SDL_KeyboardEvent &event) {
     }
     if (key == ExitKey()) RequestWindowClose();
     keyboard.current[key] = true;
+    keyboard.releaseAtNextPoll[key] = false;
     if (keyboard.queued < KEY_QUEUE_CAPACITY) keyboard.queue[keyboard.queued++] = key;
 }
 
+// A key that went down within this poll stays down until the next one.
 void OnKeyUp(const SDL_KeyboardEvent &event) {
     const int key = KeyCodeFromScancode(event.keysym.scancode);
-    if (key != 0) keyboard.current[key] = false;
+    if (key == 0) return;
+    if (keyboard.current[key] && !keyboard.previous[key]) {
+        keyboard.releaseAtNextPoll[key] = true;
+    } else {
+        keyboard.current[key] = false;
+    }
+}
+
+// Runs before the poll's edges are taken, so a tap followed by a press in
+// the next poll reads as two presses.
+void ReleaseTapped(bool* current, bool* releaseAtNextPoll, int count) {
+    for (int index = 0; index < count; ++index) {
+        if (releaseAtNextPoll[index]) current[index] = false;
+        releaseAtNextPoll[index] = false;
+    }
 }
 
 int FreeSlotFor(SDL_JoystickID instance) {
@@ -126,12 +148,20 @@ void ClosePad(Gamepad &pad) {
     pad = Gamepad{};
 }
 
-void OnDeviceRemoved(SDL_JoystickID instance) {
+int SlotOf(SDL_JoystickID instance) {
     for (int slot = 0; slot < GAMEPAD_COUNT; ++slot) {
         if (gamepads[slot].joystick != nullptr && SDL_JoystickInstanceID(gamepads[slot].joystick) == instance) {
-            ClosePad(gamepads[slot]);
-            TraceLog(LOG_INFO, "INPUT: Gamepad %i disconnected", slot);
+            return slot;
         }
+    }
+    return -1;
+}
+
+void OnDeviceRemoved(SDL_JoystickID instance) {
+    const int slot = SlotOf(instance);
+    if (slot >= 0) {
+        ClosePad(gamepads[slot]);
+        TraceLog(LOG_INFO, "INPUT: Gamepad %i disconnected", slot);
     }
     reservedSlots.erase(instance);
 }
@@ -139,13 +169,28 @@ void OnDeviceRemoved(SDL_JoystickID instance) {
 void OnWindowEvent(const SDL_WindowEvent &event) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) RequestWindowClose();
     // Losing the focus releases every held key.
-    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(keyboard.current, 0, sizeof(keyboard.current));
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        std::memset(keyboard.current, 0, sizeof(keyboard.current));
+        std::memset(keyboard.releaseAtNextPoll, 0, sizeof(keyboard.releaseAtNextPoll));
+    }
+}
+
+// Polling the controller later would miss a button that is already up again.
+void OnButtonDown(const SDL_ControllerButtonEvent& event) {
+    const int slot = SlotOf(event.which);
+    if (slot < 0) return;
+    for (const ButtonPair& pair : BUTTONS) {
+        if (pair.sdl == event.button) gamepads[slot].wentDown[pair.button] = true;
+    }
 }
 
 void HandleEvent(const SDL_Event &event) {
     switch (event.type) {
         case SDL_KEYDOWN: OnKeyDown(event.key); break;
         case SDL_KEYUP: OnKeyUp(event.key); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            OnButtonDown(event.cbutton);
+            break;
         case SDL_JOYDEVICEADDED: OnDeviceAdded(event.jdevice.which); break;
         case SDL_JOYDEVICEREMOVED: OnDeviceRemoved(event.jdevice.which); break;
         case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
@@ -163,10 +208,13 @@ float StickValue(Sint16 raw) {
 float TriggerValue(Sint16 raw) { return static_cast<float>(raw) / 32767.0f * 2.0f - 1.0f; }
 
 void ReadGamepad(Gamepad &pad) {
+    ReleaseTapped(pad.current, pad.releaseAtNextPoll, BUTTON_COUNT);
     std::memcpy(pad.previous, pad.current, sizeof(pad.current));
     if (pad.controller == nullptr) return;  // no mapping: buttons up, axes 0
     for (const ButtonPair &pair : BUTTONS) {
-        pad.current[pair.button] = SDL_GameControllerGetButton(pad.controller, pair.sdl) != 0;
+        const bool held = SDL_GameControllerGetButton(pad.controller, pair.sdl) != 0;
+        pad.current[pair.button] = held || pad.wentDown[pair.button];
+        pad.releaseAtNextPoll[pair.button] = !held && pad.wentDown[pair.button];
         if (pad.current[pair.button]) lastGamepadButton = pair.button;
     }
     for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
@@ -176,6 +224,7 @@ void ReadGamepad(Gamepad &pad) {
     }
     pad.current[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_LEFT_TRIGGER] > AXIS_DEAD_ZONE;
     pad.current[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] > AXIS_DEAD_ZONE;
+    std::memset(pad.wentDown, 0, sizeof(pad.wentDown));
 }
 
 }  // namespace
@@ -189,6 +238,7 @@ void PollInput() {
     keyboard.queued = 0;
     keyboard.taken = 0;
     lastGamepadButton = 0;
+    ReleaseTapped(keyboard.current, keyboard.releaseAtNextPoll, KEY_COUNT);
     std::memcpy(keyboard.previous, keyboard.current, sizeof(keyboard.current));
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event event;

@@ -131,6 +131,10 @@ void SetGamepadButton(int gamepad, int button, bool down) {
     const int buttonCount = static_cast<int>(sizeof(SDL_BUTTON) / sizeof(SDL_BUTTON[0]));
     if (button < 0 || button >= buttonCount || SDL_BUTTON[button] < 0) return;
     SDL_JoystickSetVirtualButton(pads[gamepad].handle, SDL_BUTTON[button], down ? 1 : 0);
+    // SDL reads a virtual button only when it updates its joysticks: do it now
+    // so the change is queued as a real device's would be, and a press and
+    // release set between two frames arrives as both events.
+    SDL_JoystickUpdate();
 }
 
 void SetGamepadAxis(int gamepad, int axis, float value) {

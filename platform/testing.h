@@ -27,6 +27,8 @@ void SetKey(int key, bool down);
 // Gamepads, through a virtual device in slot `gamepad` (0 to 3).
 void ConnectGamepad(int gamepad);
 void DisconnectGamepad(int gamepad);
+// A button's change is queued at once, as a real device's event would be,
+// so a press and release set between two frames arrives as a tap.
 void SetGamepadButton(int gamepad, int button, bool down);
 // Axis value as raylib reports it: sticks -1..1, triggers -1 (rest)..1.
 void SetGamepadAxis(int gamepad, int axis, float value);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -14,7 +17,7 @@ namespace control = testing_control;
 
 class InputTest : public platform_test::WindowTest {};
 
-enum class Action { NONE, DOWN, UP, TAP };
+enum class Action { NONE, DOWN, UP };
 
 // One frame of a scripted key: what is sent before its poll, and what the
 // next frame must read.
@@ -32,13 +35,11 @@ TEST_F(InputTest, KeyEdgesAcrossFrames) {
         {Action::NONE, true, false, 0},       // held
         {Action::DOWN, true, false, 0},       // auto-repeat: no new edge, not queued
         {Action::UP, false, false, 0},        // released
-        {Action::TAP, false, false, KEY_D},   // down and up in one poll: only queued
         {Action::DOWN, true, true, KEY_D},
     };
     for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
         const KeyStep &step = steps[i];
-        if (step.action == Action::DOWN || step.action == Action::TAP) control::SetKey(KEY_D, true);
-        if (step.action == Action::UP || step.action == Action::TAP) control::SetKey(KEY_D, false);
+        if (step.action != Action::NONE) control::SetKey(KEY_D, step.action == Action::DOWN);
         RunFrame();
         EXPECT_EQ(IsKeyDown(KEY_D), step.down) << "step " << i;
         EXPECT_EQ(IsKeyPressed(KEY_D), step.pressed) << "step " << i;
@@ -228,6 +229,70 @@ TEST_F(GamepadTest, LastButtonPressedFollowsRaylibsWalkOverPadsAndButtons) {
         EXPECT_EQ(GetGamepadButtonPressed(), c.expected) << "held buttons are reported every frame";
         for (const auto &held : c.held) control::SetGamepadButton(held.first, held.second, false);
         RunFrame();
+    }
+}
+
+// A key or button that goes down and up again between two frames, as a slow
+// frame lets a quick tap do, reads as one press.
+TEST_F(GamepadTest, ATapBetweenTwoFramesReadsAsOnePress) {
+    struct Frame {
+        const char* changes;  // set before the frame's poll: 'd' down, 'u' up
+        bool down;
+        bool pressed;
+        int queued;  // how often the key queue gives the key
+    };
+    const struct {
+        const char* name;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"tap", {{"du", true, true, 1}, {"", false, false, 0}, {"", false, false, 0}}},
+        {"tap in two frames running", {{"du", true, true, 1}, {"du", true, true, 1}, {"", false, false, 0}}},
+        {"tap, then held", {{"du", true, true, 1}, {"d", true, true, 1}, {"", true, false, 0}}},
+        {"down, up, down: held", {{"dud", true, true, 2}, {"", true, false, 0}, {"u", false, false, 0}}},
+        {"held", {{"d", true, true, 1}, {"", true, false, 0}, {"u", false, false, 0}}},
+    };
+    // What the device reports besides its state: every key the queue gives,
+    // or the last button held.
+    using Reports = std::vector<int>;
+    const struct {
+        const char* name;
+        std::function<void(bool)> set;
+        std::function<bool()> down;
+        std::function<bool()> pressed;
+        std::function<Reports()> reports;
+        std::function<Reports(const Frame&)> expected;
+    } devices[] = {
+        {"key", [](bool down) { control::SetKey(KEY_D, down); }, [] { return IsKeyDown(KEY_D); },
+         [] { return IsKeyPressed(KEY_D); },
+         [] {
+             Reports keys;
+             for (int key = GetKeyPressed(); key != 0; key = GetKeyPressed()) keys.push_back(key);
+             return keys;
+         },
+         [](const Frame& frame) { return Reports(frame.queued, KEY_D); }},
+        {"pad button", [](bool down) { control::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, down); },
+         [] { return IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); },
+         [] { return IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); },
+         [] { return GetGamepadButtonPressed() == 0 ? Reports{} : Reports{GetGamepadButtonPressed()}; },
+         [](const Frame& frame) { return frame.down ? Reports{GAMEPAD_BUTTON_RIGHT_FACE_DOWN} : Reports{}; }},
+    };
+    for (const auto& device : devices) {
+        for (const auto& c : cases) {
+            for (size_t i = 0; i < c.frames.size(); ++i) {
+                SCOPED_TRACE(std::string(device.name) + ", " + c.name + ", frame " + std::to_string(i));
+                const Frame& frame = c.frames[i];
+                for (const char* change = frame.changes; *change != '\0'; ++change) {
+                    device.set(*change == 'd');
+                }
+                RunFrame();
+                EXPECT_EQ(device.down(), frame.down);
+                EXPECT_EQ(device.pressed(), frame.pressed);
+                EXPECT_EQ(device.reports(), device.expected(frame));
+            }
+            device.set(false);
+            RunFrame();
+            RunFrame();
+        }
     }
 }
 
