@@ -21,7 +21,9 @@
 #include "platform/prescale.h"
 #include "platform/testing.h"
 #include "storage/settings.h"
+#include "tests/level/FramePatterns.h"
 #include "tests/level/HeapInUse.h"
+#include "tests/level/FramePatterns.h"
 #include "tests/level/HeapInUse.h"
 
 namespace tc = testing_control;
@@ -175,6 +177,34 @@ TEST_F(LevelStart, ASuddenDeathLevelEndsWhenItsTimeRunsOut) {
         EXPECT_EQ(screen.panel.modifier, ModifierOption::SUDDEN_DEATH);
         EXPECT_EQ(screen.panel.suddenDeathSeconds, 5);
     });
+    Run(back + 2);
+}
+
+// The whole program under a busy machine's clock: every frame, in the menus
+// and in the level, lasts a random time between a 240th of a second and
+// 0.3 s. Every press still lands, and two idle players stand their ground.
+TEST_F(LevelStart, MenusAndALevelPlayUnderAnIrregularFrameClock) {
+    FrameTimes times(FramePattern::RANDOM);
+    bool irregular = true;
+    script.Watch([&](long) {
+        if (irregular) tc::SetFixedFrameTime(times.Next());
+    });
+    const long started = script.TapKeys(OpenPanel(2, 0), {KEY_ENTER});
+    script.At(started + 1, [] { EXPECT_FALSE(GameSystem::GameObjects.empty()) << "the level started"; });
+    // About three seconds of the level's time, before a walker comes.
+    const long idle = started + 75;
+    script.At(idle, [&irregular] {
+        irregular = false;
+        tc::SetFixedFrameTime(MENU_FRAME);
+        EXPECT_EQ(all_lives(), (std::vector<int>{3, 3}));
+        for (const auto& entry : GameSystem::GameObjects["Player"]) {
+            const Player& player = entry.second->getComponent<Script, Player>();
+            EXPECT_TRUE(player.grounded) << entry.first;
+            EXPECT_EQ(player.floorNumber, 1) << entry.first;
+        }
+    });
+    const long back = LeaveThroughPause(idle + 1);
+    script.At(back, [] { EXPECT_EQ(Shell().menu_state, LEVEL_SELECT_MENU); });
     Run(back + 2);
 }
 
