@@ -30,9 +30,13 @@ Animation& Animator::operator[](std::string name) {
 
 void Animator::Play() { current().Play(gameObject.getComponent<Transform2D>().position); }
 
-void Animator::Advance() { current().Advance(); }
+void Animator::Advance() {
+    current().Advance();
+}
 
-void Animator::Draw() { current().Draw(gameObject.getComponent<Transform2D>().position); }
+void Animator::Draw() {
+    current().Draw(gameObject.getComponent<Transform2D>().position);
+}
 
 bool Animator::HasFinished(std::string name) {
     if (state != name) return true;

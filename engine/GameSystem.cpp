@@ -101,15 +101,25 @@ void GameSystem::Start() {
     }
 }
 
-void GameSystem::Update() { updatePass(play); }
+void GameSystem::Update() {
+    updatePass(play);
+}
 
-void GameSystem::Step() { updatePass(advance); }
+void GameSystem::Step() {
+    updatePass(advance);
+}
 
-void GameSystem::Render() { showPass(play); }
+void GameSystem::Render() {
+    showPass(play);
+}
 
-void GameSystem::Animate() { showPass(advance); }
+void GameSystem::Animate() {
+    showPass(advance);
+}
 
-void GameSystem::Draw() { showPass(draw); }
+void GameSystem::Draw() {
+    showPass(draw);
+}
 
 void GameSystem::updatePass(Show show) {
     DeferredRelease::Scope scope;

@@ -17,7 +17,8 @@ void PlayLoop::endingFrame(int steps) {
         return;
     }
     if (scrolled <= scrollTarget) background().Draw();
-    runSteps(steps, [this] { endingStep(); }, [this] { return !resultsDue(); });
+    runSteps(
+        steps, [this] { endingStep(); }, [this] { return !resultsDue(); });
     if (scrolled <= scrollTarget && victoryFreezing()) GameSystem::Draw();
 }
 
@@ -34,9 +35,13 @@ void PlayLoop::endingStep() {
     }
 }
 
-bool PlayLoop::victoryFreezing() const { return victoryTimer > 0 && player(0)->goalReached; }
+bool PlayLoop::victoryFreezing() const {
+    return victoryTimer > 0 && player(0)->goalReached;
+}
 
-bool PlayLoop::resultsDue() const { return scrolled > scrollTarget && endWaitTime >= END_WAIT_SECONDS; }
+bool PlayLoop::resultsDue() const {
+    return scrolled > scrollTarget && endWaitTime >= END_WAIT_SECONDS;
+}
 
 // Only the background is seen sliding down; unlike a climb, the step that
 // carries the scroll past its target is still applied.

@@ -40,7 +40,9 @@ PlayLoop::PlayLoop(Level& level)
     GameSystem::Start();
 }
 
-PlayLoop::~PlayLoop() { set_millis_clock(nullptr); }
+PlayLoop::~PlayLoop() {
+    set_millis_clock(nullptr);
+}
 
 void PlayLoop::Run() {
     restartFrameClock();
@@ -144,7 +146,8 @@ void PlayLoop::pauseStep() {
 // the lives are drawn once, as the last step left them.
 void PlayLoop::playFrame(int steps) {
     timeUp = false;
-    runSteps(steps, [this] { playStep(); }, [this] { return gameState == PLAYING; });
+    runSteps(
+        steps, [this] { playStep(); }, [this] { return gameState == PLAYING; });
     debugTeleport();
     GameSystem::Draw();
     drawTimer();

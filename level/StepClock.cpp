@@ -20,6 +20,10 @@ int StepClock::StepsFor(float frameSeconds) {
     return steps;
 }
 
-SimulationStep::SimulationStep() { SetSimulationStep(SIMULATION_STEP); }
+SimulationStep::SimulationStep() {
+    SetSimulationStep(SIMULATION_STEP);
+}
 
-SimulationStep::~SimulationStep() { SetSimulationStep(0); }
+SimulationStep::~SimulationStep() {
+    SetSimulationStep(0);
+}

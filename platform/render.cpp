@@ -41,7 +41,9 @@ bool prescaling = true;
 // Off, frames are neither drawn nor shown (test control).
 bool drawing = true;
 
-bool Drawing() { return drawing && canvas.renderer != nullptr; }
+bool Drawing() {
+    return drawing && canvas.renderer != nullptr;
+}
 
 void FreeCanvas(Canvas &old) {
     if (old.renderer != nullptr) SDL_DestroyRenderer(old.renderer);  // also frees its textures
@@ -370,7 +372,9 @@ bool DestroyTexture(unsigned int id) {
 
 void UsePrescaledPictures(bool on) { prescaling = on; }
 
-void DrawFrames(bool on) { drawing = on; }
+void DrawFrames(bool on) {
+    drawing = on;
+}
 
 void FillRectangle(Rectangle rec, Color color) {
     if (!Drawing() || color.a == 0) return;

@@ -162,7 +162,9 @@ Image GetLastFrame() {
 
 void UsePrescaledSprites(bool on) { plat::UsePrescaledPictures(on); }
 
-void DrawFrames(bool on) { plat::DrawFrames(on); }
+void DrawFrames(bool on) {
+    plat::DrawFrames(on);
+}
 
 Vector2 GetWindowPosition() {
     int x = 0;

@@ -330,4 +330,6 @@ void SetMaxFrameTime(float seconds) { frameClock.longest = seconds > 0.0f ? seco
 
 float GetMaxFrameTime() { return frameClock.longest; }
 
-void SetSimulationStep(float seconds) { frameClock.step = seconds > 0.0f ? seconds : 0.0f; }
+void SetSimulationStep(float seconds) {
+    frameClock.step = seconds > 0.0f ? seconds : 0.0f;
+}

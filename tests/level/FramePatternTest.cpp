@@ -53,26 +53,36 @@ enum class Moment { STANDING, WALKING, JUMPING, WALKERS_WALKING, LARGE_WALKER_FA
 
 const char* name_of(Moment m) {
     switch (m) {
-        case Moment::STANDING: return "Standing";
-        case Moment::WALKING: return "Walking";
-        case Moment::JUMPING: return "Jumping";
-        case Moment::WALKERS_WALKING: return "WalkersWalking";
-        case Moment::LARGE_WALKER_FALLING: return "LargeWalkerFalling";
-        case Moment::CLIMB: return "Climb";
-        case Moment::EXIT_SCROLL: return "ExitScroll";
+        case Moment::STANDING:
+            return "Standing";
+        case Moment::WALKING:
+            return "Walking";
+        case Moment::JUMPING:
+            return "Jumping";
+        case Moment::WALKERS_WALKING:
+            return "WalkersWalking";
+        case Moment::LARGE_WALKER_FALLING:
+            return "LargeWalkerFalling";
+        case Moment::CLIMB:
+            return "Climb";
+        case Moment::EXIT_SCROLL:
+            return "ExitScroll";
     }
     return "";
 }
 
-const Moment MOMENTS[] = {Moment::STANDING,        Moment::WALKING,
-                           Moment::JUMPING,         Moment::WALKERS_WALKING,
-                           Moment::LARGE_WALKER_FALLING, Moment::CLIMB,
-                           Moment::EXIT_SCROLL};
+const Moment MOMENTS[] = {Moment::STANDING,
+                          Moment::WALKING,
+                          Moment::JUMPING,
+                          Moment::WALKERS_WALKING,
+                          Moment::LARGE_WALKER_FALLING,
+                          Moment::CLIMB,
+                          Moment::EXIT_SCROLL};
 
-const FramePattern PATTERNS[] = {FramePattern::STEADY_30,          FramePattern::STEADY_15,
-                                  FramePattern::ALTERNATING_60_30,  FramePattern::ALTERNATING_240_15,
-                                  FramePattern::RANDOM,             FramePattern::JITTER,
-                                  FramePattern::ONE_LONG_FRAME};
+const FramePattern PATTERNS[] = {
+    FramePattern::STEADY_30,          FramePattern::STEADY_15, FramePattern::ALTERNATING_60_30,
+    FramePattern::ALTERNATING_240_15, FramePattern::RANDOM,    FramePattern::JITTER,
+    FramePattern::ONE_LONG_FRAME};
 // Fullscreen, where frames are largest and speeds in pixels too, plays the
 // patterns that vary most.
 const FramePattern FULLSCREEN_PATTERNS[] = {FramePattern::ALTERNATING_240_15, FramePattern::RANDOM};
@@ -134,7 +144,8 @@ std::vector<GameObject*> tagged(const std::string& tag) {
 // Only what stands on the screen counts: walkers parked off the screen
 // between their walks, and players fallen below it, take no part.
 bool on_screen(Rectangle box) {
-    return box.x + box.width > 0 && box.x < GetScreenWidth() && box.y + box.height > 0 && box.y < GetScreenHeight();
+    return box.x + box.width > 0 && box.x < GetScreenWidth() && box.y + box.height > 0 &&
+           box.y < GetScreenHeight();
 }
 
 float deepest_overlap(std::string& pair) {
@@ -230,7 +241,8 @@ protected:
             case Moment::WALKERS_WALKING:
                 // Their start delay over, the walkers come onto the screen.
                 script.At(0, [this] {
-                    for (GameObject* w : level->walkers) w->getComponent<Script, MorskBehavior>().startTimer = 2;
+                    for (GameObject* w : level->walkers)
+                        w->getComponent<Script, MorskBehavior>().startTimer = 2;
                 });
                 break;
             case Moment::LARGE_WALKER_FALLING:
@@ -287,7 +299,8 @@ protected:
             }
             testing_control::SetFixedFrameTime(times.Next());
             const long played = play.stepsRun - momentStep;
-            if (scene.moment == Moment::WALKING && played >= WALK_STEPS) testing_control::SetKey(KEY_D, false);
+            if (scene.moment == Moment::WALKING && played >= WALK_STEPS)
+                testing_control::SetKey(KEY_D, false);
             if (played <= CLIMB_WINDOW && play.climbScroll && !wasClimbing) ++out.climbs;
             wasClimbing = play.climbScroll;
             if (play.gameState == ENDING && play.scrolled > play.scrollTarget) {
@@ -344,17 +357,19 @@ protected:
             // A walker's ordinary walk may cost a life in the steady run
             // too; the pattern must cost none besides.
             if (run.lives[i] != reference.lives[i]) {
-                faults << "player " << i + 1 << " has " << run.lives[i] << " lives, not " << reference.lives[i] << "; ";
+                faults << "player " << i + 1 << " has " << run.lives[i] << " lives, not "
+                       << reference.lives[i] << "; ";
             }
             if (run.floors[i] != reference.floors[i]) {
-                faults << "player " << i + 1 << " on floor " << run.floors[i] << ", not " << reference.floors[i]
-                       << "; ";
+                faults << "player " << i + 1 << " on floor " << run.floors[i] << ", not "
+                       << reference.floors[i] << "; ";
             }
             if (std::abs(run.playerY[i] - reference.playerY[i]) > 1) {
                 faults << "player " << i + 1 << " at y " << run.playerY[i] << ", not " << reference.playerY[i]
                        << "; ";
             }
-            if (run.grounded[i] != reference.grounded[i]) faults << "player " << i + 1 << " grounded differs; ";
+            if (run.grounded[i] != reference.grounded[i])
+                faults << "player " << i + 1 << " grounded differs; ";
         }
         if (run.endOverlap > 1) faults << run.endPair << " by " << run.endOverlap << " px; ";
         if (run.climbs != reference.climbs) {
@@ -380,7 +395,8 @@ TEST_P(FramePatternTest, NoPatternOfFrameTimesChangesTheLevel) {
     EXPECT_EQ(Faults(reference, reference), "") << "the steady run";
     ASSERT_TRUE(reference.momentHeld) << "the moment named came";
     std::vector<FramePattern> patterns(std::begin(PATTERNS), std::end(PATTERNS));
-    if (SIZES[scene.size].fullscreen) patterns.assign(std::begin(FULLSCREEN_PATTERNS), std::end(FULLSCREEN_PATTERNS));
+    if (SIZES[scene.size].fullscreen)
+        patterns.assign(std::begin(FULLSCREEN_PATTERNS), std::end(FULLSCREEN_PATTERNS));
     for (FramePattern pattern : patterns) {
         SCOPED_TRACE(testing::Message() << "frames " << name_of(pattern));
         const Outcome run = Play(scene, pattern);

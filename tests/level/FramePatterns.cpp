@@ -10,14 +10,22 @@ constexpr unsigned SEED = 20261215;
 
 const char* name_of(FramePattern pattern) {
     switch (pattern) {
-        case FramePattern::STEADY_60: return "Steady60";
-        case FramePattern::STEADY_30: return "Steady30";
-        case FramePattern::STEADY_15: return "Steady15";
-        case FramePattern::ALTERNATING_60_30: return "Alternating60And30";
-        case FramePattern::ALTERNATING_240_15: return "Alternating240And15";
-        case FramePattern::RANDOM: return "Random";
-        case FramePattern::JITTER: return "Jitter";
-        case FramePattern::ONE_LONG_FRAME: return "OneLongFrame";
+        case FramePattern::STEADY_60:
+            return "Steady60";
+        case FramePattern::STEADY_30:
+            return "Steady30";
+        case FramePattern::STEADY_15:
+            return "Steady15";
+        case FramePattern::ALTERNATING_60_30:
+            return "Alternating60And30";
+        case FramePattern::ALTERNATING_240_15:
+            return "Alternating240And15";
+        case FramePattern::RANDOM:
+            return "Random";
+        case FramePattern::JITTER:
+            return "Jitter";
+        case FramePattern::ONE_LONG_FRAME:
+            return "OneLongFrame";
     }
     return "";
 }
@@ -27,11 +35,16 @@ FrameTimes::FrameTimes(FramePattern pattern) : pattern(pattern), random(SEED) {}
 float FrameTimes::Next() {
     const bool odd = count++ % 2 == 1;
     switch (pattern) {
-        case FramePattern::STEADY_60: return 1.0f / 60;
-        case FramePattern::STEADY_30: return 1.0f / 30;
-        case FramePattern::STEADY_15: return 1.0f / 15;
-        case FramePattern::ALTERNATING_60_30: return odd ? 1.0f / 30 : 1.0f / 60;
-        case FramePattern::ALTERNATING_240_15: return odd ? 1.0f / 15 : 1.0f / 240;
+        case FramePattern::STEADY_60:
+            return 1.0f / 60;
+        case FramePattern::STEADY_30:
+            return 1.0f / 30;
+        case FramePattern::STEADY_15:
+            return 1.0f / 15;
+        case FramePattern::ALTERNATING_60_30:
+            return odd ? 1.0f / 30 : 1.0f / 60;
+        case FramePattern::ALTERNATING_240_15:
+            return odd ? 1.0f / 15 : 1.0f / 240;
         case FramePattern::RANDOM: {
             std::uniform_real_distribution<float> exponent(std::log(1.0f / 240), std::log(0.3f));
             return std::exp(exponent(random));
@@ -40,7 +53,8 @@ float FrameTimes::Next() {
             std::uniform_real_distribution<float> share(-0.15f, 0.15f);
             return (1 + share(random)) / 60;
         }
-        case FramePattern::ONE_LONG_FRAME: return count == 1 ? 10.0f : 1.0f / 60;
+        case FramePattern::ONE_LONG_FRAME:
+            return count == 1 ? 10.0f : 1.0f / 60;
     }
     return 1.0f / 60;
 }

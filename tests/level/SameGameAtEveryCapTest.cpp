@@ -71,7 +71,8 @@ protected:
 
     void TakeEnd(PlayLoop& play, RunEnd& end) {
         end.positions.push_back(P(0).transform->position);
-        for (GameObject* walker : level->walkers) end.positions.push_back(walker->getComponent<Transform2D>().position);
+        for (GameObject* walker : level->walkers)
+            end.positions.push_back(walker->getComponent<Transform2D>().position);
         end.lives = P(0).lives;
         end.floor = P(0).floorNumber;
         end.blocks = P(0).blockCount;
@@ -93,7 +94,8 @@ protected:
         FrameTimes times(pattern);
         SetFrameTime(times.Next());
         PlayLoop& play = StartLoop(1, 0, 0);
-        for (GameObject* walker : level->walkers) walker->getComponent<Script, MorskBehavior>().startTimer = 2;
+        for (GameObject* walker : level->walkers)
+            walker->getComponent<Script, MorskBehavior>().startTimer = 2;
         RunEnd end;
         std::size_t next = 0;
         FrameScript script(10000);
