@@ -16,7 +16,7 @@ namespace player_physics {
 constexpr float JUMP_SPEED = 17.0f;
 // Pull downwards, in block heights per second squared. A jump peaks
 // JUMP_SPEED^2 / (2 GRAVITY) = 289 / 42.4, about 6.8 blocks, above its
-// take-off; moved frame by frame, 6.96 blocks at 60 frames a second.
+// take-off; moved step by step, 6.96 blocks at the level's 60 steps a second.
 constexpr float GRAVITY = 21.2f;
 // Speed on the ground while a direction is held, and how fast braking after
 // a landing slows, in block heights per second.

@@ -1,6 +1,8 @@
 // Climbable by construction: at the level's fixed step a jump clears the
-// next floor with room to spare, and a player never moves further in one
-// step than the thinnest floor (a half-height block) is thick.
+// next floor with room to spare, and no character moves further in one step
+// than the thinnest block it may land on (a half-height block) is thick. A
+// stalactite at its top speed moves more than a block height a step; it
+// starts each fall outside every floor, where the swept test catches it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 
 #include "LevelTestSupport.h"
 #include "actors/Player.h"
+#include "level/PrefabCatalogue.h"
 #include "level/FrameBound.h"
 #include "level/Mountain.h"
 
@@ -39,23 +42,45 @@ TEST(Climbable, AJumpClearsTheNextFloorButNotTheOneAbove) {
 
 class ClimbableLevel : public LevelTest {};
 
-// The fastest a player meets a floor: falling from a jump's top past the
-// floor it jumped from to the one below.
-TEST_F(ClimbableLevel, NoPlayerStepCrossesAFloor) {
-    const double fallBlocks = jump_apex(SIMULATION_STEP) + FLOOR_SPACING_BLOCKS;
-    const double fallSpeed = std::sqrt(2 * player_physics::GRAVITY * fallBlocks);
+// The thinnest collider among `floors`, in pixels.
+float thinnest_floor(const std::vector<GameObject*>& floors) {
+    float thinnest = 0;
+    for (GameObject* floor : floors) {
+        const float thickness = floor->getComponent<Collider2D>().size.y;
+        if (thickness > 0 && (thinnest == 0 || thickness < thinnest)) thinnest = thickness;
+    }
+    return thinnest;
+}
+
+// The fastest a character meets a floor: falling from a jump's top (or a
+// floor's edge) past the floor below to the one under it.
+float fall_speed(float gravity, float blockHeight) {
+    const double blocks = jump_apex(SIMULATION_STEP) + FLOOR_SPACING_BLOCKS;
+    return static_cast<float>(std::sqrt(2 * gravity * blocks * blockHeight));
+}
+
+TEST_F(ClimbableLevel, NoCharacterStepCrossesABlock) {
     for (int levelIndex : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "mountain " << levelIndex + 1);
         LayOutLevel(1, levelIndex);
+        const PrefabCatalogue& prefabs = level->prefabs;
         const float bh = level->units.blockSize.y;
-        float thinnest = 0;
-        for (auto& [name, floor] : GameSystem::GameObjects["Floor"]) {
-            const float thickness = floor->getComponent<Collider2D>().size.y;
-            if (thickness > 0 && (thinnest == 0 || thickness < thinnest)) thinnest = thickness;
-        }
+        std::vector<GameObject*> blocksAndFloors;
+        for (auto& entry : GameSystem::GameObjects["Floor"]) blocksAndFloors.push_back(entry.second);
+        const float thinnest = thinnest_floor(blocksAndFloors);
         ASSERT_GT(thinnest, 0);
-        for (double speed : {fallSpeed, static_cast<double>(player_physics::JUMP_SPEED)}) {
-            EXPECT_LT(speed * bh * SIMULATION_STEP, thinnest) << "a step at " << speed << " blocks a second";
+        struct Mover {
+            const char* name;
+            float speed;  // pixels a second
+        };
+        const Mover movers[] = {
+            {"a player falling", fall_speed(player_physics::GRAVITY, bh)},
+            {"a player taking off", player_physics::JUMP_SPEED * bh},
+            {"a walker falling", fall_speed(prefabs.morsk->getComponent<RigidBody2D>().gravity / bh, bh)},
+            {"a large walker falling", fall_speed(prefabs.osgar->getComponent<RigidBody2D>().gravity / bh, bh)},
+        };
+        for (const Mover& mover : movers) {
+            EXPECT_LT(mover.speed * SIMULATION_STEP, thinnest) << mover.name << " at " << mover.speed << " px/s";
         }
         EndLevel();
     }
