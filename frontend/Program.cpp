@@ -52,6 +52,10 @@ void tear_down(TitleMusic& music) {
 const FrontEnd* RunningFrontEnd() { return running; }
 
 int RunProgram() {
+    // The graphics and sound layers' information lines would bury the few
+    // lines a player should read: a setting replaced, a file damaged or
+    // unreadable, a picture missing.
+    SetTraceLogLevel(LOG_WARNING);
     if (!assets_found()) {
         return 1;
     }

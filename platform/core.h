@@ -47,6 +47,11 @@ void ResetCapture();
 // The largest texture side the renderer is asked to hold, as a modest
 // graphics card would; larger pictures are refused when they load.
 constexpr int MAX_TEXTURE_SIDE = 8192;
+// The most pixels a picture may declare, whatever its format: 4096 x 4096,
+// 64 MB as RGBA, far beyond any picture of the game. A few bytes of some
+// formats (a run-length TGA) decode to every pixel they declare, which past
+// this costs seconds and hundreds of megabytes.
+constexpr long long MAX_IMAGE_PIXELS = 1LL << 24;
 // The whole file, or false after logging raylib's FILEIO warning.
 bool ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes);
 // A texture from RGBA pixels, logged; `format` is what the handle reports.

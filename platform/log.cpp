@@ -1,4 +1,5 @@
-// TraceLog: one line per message on standard output, INFO and above.
+// TraceLog: one line per message on standard output, from the level that
+// SetTraceLogLevel sets (INFO at first) up.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include "raylib.h"
 
 namespace {
+
+int shownFrom = LOG_INFO;
 
 constexpr int MESSAGE_CAPACITY = 256;
 // Room kept for the level word and the line end: longer format texts are cut.
@@ -26,8 +29,12 @@ const char *LevelWord(int logLevel) {
 
 }  // namespace
 
+extern "C" void SetTraceLogLevel(int logLevel) {
+    shownFrom = logLevel;
+}
+
 extern "C" void TraceLog(int logLevel, const char *text, ...) {
-    if (logLevel < LOG_INFO || logLevel >= LOG_NONE || text == nullptr) return;
+    if (logLevel < shownFrom || logLevel >= LOG_NONE || text == nullptr) return;
     char format[MESSAGE_CAPACITY] = {0};
     std::strcpy(format, LevelWord(logLevel));
     std::strncat(format, text, FORMAT_LIMIT);

@@ -315,6 +315,7 @@ void EndDrawing(void);
 void ClearBackground(Color color);
 int GetRandomValue(int min, int max);
 void TraceLog(int logLevel, const char *text, ...);
+void SetTraceLogLevel(int logLevel);
 
 // Keyboard and gamepads
 bool IsKeyPressed(int key);

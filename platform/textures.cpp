@@ -133,9 +133,26 @@ void ForEachRepetition(double start, double length, int size, Visit visit) {
     }
 }
 
-// PNG bytes as an image with the file's channel count. A picture too large
-// for a texture is refused from its header alone: a small file can declare
-// gigabytes of pixels.
+// Whether a picture of the size its header declares may be decoded: a side
+// larger than a texture, or more pixels than the cap, is refused with a
+// warning before any pixel is decoded.
+bool DeclaredSizeFits(int width, int height, const char* fileName) {
+    if (width > MAX_TEXTURE_SIDE || height > MAX_TEXTURE_SIDE) {
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Image too large (%ix%i, at most %i pixels a side)", fileName,
+                 width, height, MAX_TEXTURE_SIDE);
+        return false;
+    }
+    if (static_cast<long long>(width) * height > MAX_IMAGE_PIXELS) {
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Image too large (%ix%i, at most %lld pixels)", fileName, width,
+                 height, MAX_IMAGE_PIXELS);
+        return false;
+    }
+    return true;
+}
+
+// Picture bytes as an image with the file's channel count. The decoder reads
+// any format it knows whatever the file's name, so each is held to the size
+// its header declares: bytes whose size cannot be read are not decoded.
 Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
     int width = 0;
     int height = 0;
@@ -146,14 +163,11 @@ Image DecodePng(const std::vector<unsigned char> &bytes, const char *fileName) {
     }
     const bool readable = !bytes.empty() && bytes.size() <= static_cast<size_t>(INT_MAX);
     const int size = static_cast<int>(bytes.size());
-    if (readable && stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) != 0 &&
-        (width > MAX_TEXTURE_SIDE || height > MAX_TEXTURE_SIDE)) {
-        TraceLog(LOG_WARNING, "IMAGE: [%s] Image too large (%ix%i, at most %i pixels a side)", fileName, width,
-                 height, MAX_TEXTURE_SIDE);
-        return Image{};
-    }
-    unsigned char *pixels = readable ? stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 0)
-                                     : nullptr;
+    const bool declared =
+        readable && stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) != 0;
+    if (declared && !DeclaredSizeFits(width, height, fileName)) return Image{};
+    unsigned char* pixels =
+        declared ? stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 0) : nullptr;
     if (pixels == nullptr) {
         TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image data", fileName);
         return Image{};

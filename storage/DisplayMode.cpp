@@ -1,5 +1,8 @@
 #include "DisplayMode.h"
 
+#include <algorithm>
+
+#include "FileNotices.h"
 #include "raylib.h"
 #include "SettingsStore.h"
 
@@ -33,6 +36,10 @@ void apply_windowed() {
     SetWindowPosition((GetMonitorWidth(0) - width) / 2, (GetMonitorHeight(0) - height) / 2 + WINDOW_TOP_MARGIN);
 }
 
+std::string size_text(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
 }  // namespace
 
 std::string to_string(DISPLAY_MODE_ENUM mode) {
@@ -42,6 +49,21 @@ std::string to_string(DISPLAY_MODE_ENUM mode) {
     case FULLSCREEN: return "FULLSCREEN";
     }
     return "WHAT THE FUCK JUST HAPPENED HERE.";
+}
+
+void fit_window_to_display() {
+    const int displayWidth = GetMonitorWidth(0);
+    const int displayHeight = GetMonitorHeight(0);
+    const bool known = displayWidth > 0 && displayHeight > 0;
+    if (!known || (*WINDOW_WIDTH <= displayWidth && *WINDOW_HEIGHT <= displayHeight)) {
+        return;
+    }
+    const std::string wanted = size_text(*WINDOW_WIDTH, *WINDOW_HEIGHT);
+    *WINDOW_WIDTH = std::min(*WINDOW_WIDTH, displayWidth);
+    *WINDOW_HEIGHT = std::min(*WINDOW_HEIGHT, displayHeight);
+    tell_player(std::string(SETTINGS_FILE) + ": [Graphics] a window of " + wanted +
+                " is larger than the display (" + size_text(displayWidth, displayHeight) + "); using " +
+                size_text(*WINDOW_WIDTH, *WINDOW_HEIGHT));
 }
 
 void update_window() {

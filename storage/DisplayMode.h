@@ -24,6 +24,11 @@ extern int FPS_LIMIT_OPTION;
 
 std::string to_string(DISPLAY_MODE_ENUM mode);
 
+// Brings a stored window size larger than monitor 0 within it, each side
+// cut to the monitor's, with a line on standard output; the store then holds
+// the size used, which the next save writes.
+void fit_window_to_display();
+
 // Applies the stored display mode to the open window, which starts windowed.
 void update_window();
 

@@ -1,23 +1,21 @@
 #include "FileNotices.h"
 
-#include <iostream>
+#include "raylib.h"
 
-namespace {
-
-void say(const std::string& line) {
-    std::cout << line << '\n' << std::flush;
+void tell_player(const std::string& line) {
+    TraceLog(LOG_WARNING, "%s", line.c_str());
 }
-
-}  // namespace
 
 void report_unreadable(const std::string& path, const std::string& problem) {
-    say(path + " cannot be read (" + problem + "): it is left as it is, and the changes of this run will not be kept");
+    tell_player(path + " cannot be read (" + problem +
+                "): it is left as it is, and the changes of this run will not be kept");
 }
 
-void report_copied_aside(const std::string& path, const std::string& copy) {
-    say(path + " was damaged: what it held is kept in " + copy + ", and " + path + " is written anew");
+void report_copied_aside(const std::string& path, int damagedLine, const std::string& copy) {
+    tell_player(path + " was damaged at line " + std::to_string(damagedLine) + ": what it held is kept in " +
+                copy + ", and " + path + " is written anew");
 }
 
 void report_unsaved(const std::string& path) {
-    say(path + " could not be saved: the changes of this run will not be kept");
+    tell_player(path + " could not be saved: the changes of this run will not be kept");
 }

@@ -5,10 +5,15 @@
 
 #include <string>
 
+// One line on standard output, as a warning: the program shows only
+// warnings and errors, and these lines are for the player to read.
+void tell_player(const std::string& line);
+
 // The file stood there but could not be read, and why; it is left as it is.
 void report_unreadable(const std::string& path, const std::string& problem);
-// The file was damaged: its bytes went to `copy` before it is written anew.
-void report_copied_aside(const std::string& path, const std::string& copy);
+// The file was damaged from the line numbered `damagedLine` (the first is
+// 1): its bytes went to `copy` before it is written anew.
+void report_copied_aside(const std::string& path, int damagedLine, const std::string& copy);
 // A save of the file failed.
 void report_unsaved(const std::string& path);
 

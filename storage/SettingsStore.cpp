@@ -3,10 +3,10 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <locale>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -188,42 +188,24 @@ void store_defaults(SettingsStore& store) {
     }
 }
 
-// The table's entry for a key under a section it belongs to, with that
-// section's player (0 for the other sections).
-const SettingKey* find_setting(const std::string& section, const std::string& key, int& player) {
-    const std::optional<int> sectionPlayer = player_of_section(section);
-    player = sectionPlayer.value_or(0);
+const SettingKey* find_key(const std::string& key) {
     for (const SettingKey& setting : SETTING_KEYS) {
-        const bool sectionMatches = is_player_key(setting) ? sectionPlayer.has_value() : section == setting.section;
-        if (sectionMatches && setting.key == key) {
+        if (setting.key == key) {
             return &setting;
         }
     }
     return nullptr;
 }
 
-// The rest of the game reads bool and float keys with their type, so a file
-// that lacks one still gives it its default.
-void store_non_int_defaults() {
-    for (const SettingKey& setting : SETTING_KEYS) {
-        if (!is_player_key(setting) && !std::holds_alternative<int>(setting.fallback.shared)) {
-            ini[setting.section][setting.key] = setting.fallback.shared;
-        }
-    }
+bool belongs_in(const SettingKey& setting, const std::string& section) {
+    return is_player_key(setting) ? player_of_section(section).has_value() : section == setting.section;
 }
 
-// A file that sets no window size gives both sides their defaults.
-void repair_window_size() {
-    if (*WINDOW_WIDTH <= 0 || *WINDOW_HEIGHT <= 0) {
-        *WINDOW_WIDTH = DEFAULT_SCREEN_WIDTH;
-        *WINDOW_HEIGHT = DEFAULT_SCREEN_HEIGHT;
-    }
-}
-
-// Nothing when the text is not a number of the key's type.
+// Nothing when the text is not a value of the key's type: a switch is
+// exactly 0 or 1.
 std::optional<SettingValue> typed_value(const std::string& type, const std::string& text) {
     if (type == "bool") {
-        return SettingValue(text == "1");
+        return text == "1" || text == "0" ? std::optional<SettingValue>(text == "1") : std::nullopt;
     }
     if (type == "int") {
         const std::optional<int> number = parse_int(text);
@@ -255,34 +237,91 @@ std::string value_text(const SettingValue& value) {
     return text.str();
 }
 
-void report_replaced(const std::string& section, const KeyValue& line, const SettingValue& used) {
+std::string shown_value(const std::string& value) {
     constexpr std::size_t SHOWN_LENGTH = 40;
-    const std::string found =
-        line.value.size() > SHOWN_LENGTH ? line.value.substr(0, SHOWN_LENGTH) + "..." : line.value;
-    std::cout << SETTINGS_FILE << ": [" << section << "] " << line.key << "=" << found
-              << " is not a value it can hold; using " << value_text(used) << '\n'
-              << std::flush;
+    return value.size() > SHOWN_LENGTH ? value.substr(0, SHOWN_LENGTH) + "..." : value;
 }
 
-// A value that is no number of the key's type, or out of the key's range,
-// takes the key's default; under a section the game does not read, the
-// value is stored as it reads.
-void read_setting_line(const std::string& section, const KeyValue& line) {
-    const auto type = types.find(line.key);
-    if (type == types.end()) {
-        return;
-    }
-    std::optional<SettingValue> value = typed_value(type->second, line.value);
-    int player = 0;
-    const SettingKey* setting = find_setting(section, line.key, player);
-    if (setting != nullptr && (!value || !within(*value, setting->range))) {
-        value = default_for(*setting, player);
-        report_replaced(section, line, *value);
-    }
-    if (value) {
-        ini[section][line.key] = *value;
-    }
+std::string file_says(const std::string& what) {
+    return std::string(SETTINGS_FILE) + ": " + what;
 }
+
+void report_replaced(const std::string& section, const KeyValue& line, const SettingValue& used) {
+    tell_player(file_says("[" + section + "] " + line.key + "=" + shown_value(line.value) +
+                          " is not a value it can hold; using " + value_text(used)));
+}
+
+void report_misplaced(const std::string& section, const KeyValue& line, const SettingKey& setting) {
+    const std::string found = section.empty() ? "before the first section" : "under [" + section + "]";
+    const std::string home = is_player_key(setting) ? "[Controller_0] to [Controller_3]"
+                                                    : "[" + std::string(setting.section) + "]";
+    tell_player(file_says(line.key + "=" + shown_value(line.value) + " " + found +
+                          " is not read: it belongs under " + home));
+}
+
+void report_missing(const std::string& section, const std::string& key, const SettingValue& used) {
+    tell_player(file_says("[" + section + "] " + key + " is missing; using " + value_text(used)));
+}
+
+// Reads one file's lines into a store that holds every default, and says
+// what it could not read: a value a setting cannot hold, a setting under
+// another section, a setting the file does not give.
+class SettingsReader {
+public:
+    void Read(const std::string& line) {
+        if (is_section_header(line)) {
+            section = line.substr(1, line.size() - 2);
+        } else if (const std::optional<KeyValue> keyValue = split_key_value(line)) {
+            readSetting(*keyValue);
+        }
+    }
+
+    // A line for each setting that no line gave, in the file's order.
+    void ReportMissing() const {
+        for (const SettingKey& setting : SETTING_KEYS) {
+            if (!is_player_key(setting)) {
+                reportIfMissing(setting.section, setting, 0);
+            }
+        }
+        for (int player = 0; player < PLAYER_COUNT; ++player) {
+            for (const SettingKey& setting : SETTING_KEYS) {
+                if (is_player_key(setting)) {
+                    reportIfMissing(controller_section(player), setting, player);
+                }
+            }
+        }
+    }
+
+private:
+    void readSetting(const KeyValue& line) {
+        const SettingKey* setting = find_key(line.key);
+        if (setting == nullptr) {
+            return;
+        }
+        if (!belongs_in(*setting, section)) {
+            report_misplaced(section, line, *setting);
+            return;
+        }
+        given.insert({section, line.key});
+        const std::optional<SettingValue> value = typed_value(type_name(*setting), line.value);
+        if (value && within(*value, setting->range)) {
+            ini[section][line.key] = *value;
+            return;
+        }
+        const SettingValue fallback = *default_for(*setting, player_of_section(section).value_or(0));
+        ini[section][line.key] = fallback;
+        report_replaced(section, line, fallback);
+    }
+
+    void reportIfMissing(const std::string& home, const SettingKey& setting, int player) const {
+        if (given.count({home, setting.key}) == 0) {
+            report_missing(home, setting.key, *default_for(setting, player));
+        }
+    }
+
+    std::string section;
+    std::set<std::pair<std::string, std::string>> given;  // section and key
+};
 
 void write_setting(std::ofstream& file, const std::string& section, const std::string& key) {
     file << key << '=' << value_text(ini[section][key]) << '\n';
@@ -337,18 +376,20 @@ void controller_save_config(int player, std::ofstream& file) {
 }
 
 void load_config(std::istream& file) {
-    store_non_int_defaults();
-    std::string section;
-    std::string rawLine;
-    while (std::getline(file, rawLine)) {
-        const std::string line = without_carriage_return(rawLine);
-        if (is_section_header(line)) {
-            section = line.substr(1, line.size() - 2);
-        } else if (const std::optional<KeyValue> keyValue = split_key_value(line)) {
-            read_setting_line(section, *keyValue);
-        }
+    store_defaults(ini);
+    std::ostringstream text;
+    text << file.rdbuf();
+    SettingsReader reader;
+    for (const std::string& line : text_lines(text.str())) {
+        reader.Read(line);
     }
-    repair_window_size();
+    reader.ReportMissing();
+}
+
+bool can_hold(const std::string& section, const std::string& key, const SettingValue& value) {
+    const SettingKey* setting = find_key(key);
+    return setting != nullptr && belongs_in(*setting, section) &&
+           value.index() == setting->fallback.shared.index() && within(value, setting->range);
 }
 
 void controller_init_config(Controller& controller, int player, std::ifstream& /*file*/) {

@@ -50,10 +50,15 @@ void set_settings_file_writable(bool writable);
 // Writes one player's section into the open settings file.
 void controller_save_config(int player, std::ofstream& file);
 
-// Reads the settings text into the store, line by line. A value that is no
-// number of its key's type, or that the key cannot hold, takes the key's
-// default, with a line on standard output naming both.
+// Reads the settings text into the store, over every default, as a plain
+// text file whatever wrote it (see text_lines). A line on standard output
+// names each setting the file does not give, each value a setting cannot
+// hold, and each setting under a section it does not belong to; each of
+// these settings keeps its default.
 void load_config(std::istream& file);
+// Whether `value` is of the type of `key` and one it can hold, in a section
+// the key belongs to.
+bool can_hold(const std::string& section, const std::string& key, const SettingValue& value);
 // Fills a binding from the player's section of the store; `file` is not read.
 void controller_init_config(Controller& controller, int player, std::ifstream& file);
 // Copies the player's binding into the store (not to disk).

@@ -1,5 +1,6 @@
 #include "TextLines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -20,11 +21,18 @@ std::size_t skip_blanks(const std::string& text, std::size_t from) {
 
 }  // namespace
 
-std::string without_carriage_return(const std::string& line) {
-    if (!line.empty() && line.back() == '\r') {
-        return line.substr(0, line.size() - 1);
+std::vector<std::string> text_lines(const std::string& text) {
+    static const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    std::size_t start =
+        text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0 ? BYTE_ORDER_MARK.size() : 0;
+    std::vector<std::string> lines;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        const bool crLf = text.compare(end, 2, "\r\n") == 0;
+        start = end + (crLf ? 2 : 1);
     }
-    return line;
+    return lines;
 }
 
 bool is_section_header(const std::string& line) {

@@ -5,14 +5,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct KeyValue {
     std::string key;
     std::string value;
 };
 
-// Drops the carriage return that a CR LF line end leaves on a line.
-std::string without_carriage_return(const std::string& line);
+// The lines of a whole file, read as a plain text file whatever wrote it:
+// a UTF-8 byte-order mark before the first line is dropped, and LF, CR LF
+// and a lone CR each end a line. A last line without its line end counts.
+std::vector<std::string> text_lines(const std::string& text);
 
 // Longer than 2 characters, starting with '[' and ending with ']'.
 bool is_section_header(const std::string& line);

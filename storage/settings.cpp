@@ -17,36 +17,34 @@ namespace {
 constexpr int START_WIDTH = 900;
 constexpr int START_HEIGHT = 600;
 
-// The first start: the defaults, written out, and a records file beside them
-// that keeps any records already there.
-void create_files() {
-    default_config();
-    save_config();
-    init_sav();
-    save_sav();
-}
-
-// A settings file that stood there but could not be read: the defaults, and
-// the file left as it is for the player to mend.
-void use_defaults_for_unreadable(const SmallFile& settings) {
-    report_unreadable(SETTINGS_FILE, settings.problem);
-    default_config();
-    set_settings_file_writable(false);
-    init_sav();
-}
-
-void read_settings_and_records() {
-    remove_stale_temporaries(SETTINGS_FILE);
+// Reads both files and writes nothing: a game that cannot open its window
+// leaves the disk as it found it. A missing or unreadable settings file gives
+// the defaults; an unreadable one is left as it is for the player to mend.
+SmallFile::Status read_settings_and_records() {
     const SmallFile settings = read_small_file(SETTINGS_FILE);
-    set_settings_file_writable(true);
-    if (settings.status == SmallFile::MISSING) {
-        create_files();
-    } else if (settings.status == SmallFile::UNREADABLE) {
-        use_defaults_for_unreadable(settings);
-    } else {
-        init_sav();
+    set_settings_file_writable(settings.status != SmallFile::UNREADABLE);
+    if (settings.status == SmallFile::UNREADABLE) {
+        report_unreadable(SETTINGS_FILE, settings.problem);
+    }
+    read_records_file();
+    if (settings.status == SmallFile::READ) {
         std::istringstream text(settings.text);
         load_config(text);
+    } else {
+        default_config();
+    }
+    return settings.status;
+}
+
+// Once the window is open: leftovers of killed saves go, a damaged records
+// file is copied aside and rewritten, and the first start writes the
+// defaults and a records file that keeps any records already there.
+void write_start_files(SmallFile::Status settings) {
+    remove_stale_temporaries(SETTINGS_FILE);
+    mend_records_file();
+    if (settings == SmallFile::MISSING) {
+        save_config();
+        save_sav();
     }
 }
 
@@ -66,10 +64,12 @@ int option_index(const Options& options, const Value& value, int current) {
 }  // namespace
 
 void init_config() {
-    read_settings_and_records();
+    const SmallFile::Status settings = read_settings_and_records();
 
     InitWindow(START_WIDTH, START_HEIGHT, "(THE) KALVORA(S)");
     set_window_icon();
+    write_start_files(settings);
+    fit_window_to_display();
 
     SettingsSection& graphics = ini["Graphics"];
     const std::pair<int, int> size = {std::get<int>(graphics["ScreenWidth"]), std::get<int>(graphics["ScreenHeight"])};

@@ -6,9 +6,11 @@
 #include "Records.h"
 #include "SettingsStore.h"
 
-// Loads or creates the settings and records files, opens the window with its
-// title and icon, sets the frame-rate cap, loads the input icons, fills the
-// four bindings and opens the audio device.
+// Reads the settings and records files, opens the window with its title and
+// icon, and only then writes: the first start's two files, a damaged records
+// file's copy and rewrite. Brings a stored window size within the display,
+// sets the frame-rate cap, loads the input icons, fills the four bindings and
+// opens the audio device.
 void init_config();
 
 // Whether "Game" AdvancedAI asks for the cleverer enemies, read anew at each

@@ -198,7 +198,8 @@ TEST_F(KeyBindingsScreenTest, AGamepadPlayerShowsItsPadAndCapturesIntoItsButtons
     script.At(f + 1, [] {
         tc::SetGamepadButton(1, GAMEPAD_BUTTON_LEFT_TRIGGER_1, false);
         EXPECT_EQ(Controller_0.gamepadBinds[Controller::MOVE_LEFT], GAMEPAD_BUTTON_LEFT_TRIGGER_1);
-        EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], 0);
+        EXPECT_EQ(Controller_0.keyboardBinds[Controller::MOVE_LEFT], KEY_A)
+            << "the default, as the file has none";
         EXPECT_EQ(std::get<int>(ini["Controller_0"]["GP_Left"]), GAMEPAD_BUTTON_LEFT_TRIGGER_1);
     });
     Run(f + 2);

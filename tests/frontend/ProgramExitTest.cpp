@@ -157,7 +157,9 @@ TEST_F(ProgramExit, WithoutAssetsItSaysWhereItLookedAndOpensNothing) {
     EXPECT_TRUE(folder_files().empty());
 }
 
-TEST_F(ProgramExit, WithoutADisplayItSaysSoAndFails) {
+// A first run, with neither file there yet: the game leaves the folder as it
+// found it.
+TEST_F(ProgramExit, WithoutADisplayItSaysSoFailsAndWritesNoFile) {
     LinkAssets();
     Game game(NO_DISPLAY);
     EXPECT_NE(game.Finish(), 0);
@@ -167,10 +169,12 @@ TEST_F(ProgramExit, WithoutADisplayItSaysSoAndFails) {
     ASSERT_NE(line, std::string::npos) << game.stderr_text;
     EXPECT_NE(game.stderr_text.find("); SDL_VIDEODRIVER=offscreen draws without one\n", line), std::string::npos);
     EXPECT_EQ(game.stdout_text.find("Device initialized"), std::string::npos);
+    EXPECT_EQ(folder_files(), std::vector<std::string>{"Assets"});
 }
 
 // The settings of the run (here the sound values that replace what the file
-// held) are saved as when the window is closed.
+// held, and the window size brought within the display) are saved as when
+// the window is closed. The program prints warnings and errors only.
 TEST_F(ProgramExit, InterruptOrTerminateEndsTheGameWithItsFinalSave) {
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
@@ -178,16 +182,22 @@ TEST_F(ProgramExit, InterruptOrTerminateEndsTheGameWithItsFinalSave) {
         std::filesystem::create_directory(folder.path());
         std::filesystem::current_path(folder.path());
         LinkAssets();
-        write_file("settings.ini", "[Graphics]\nScreenWidth=100000\n[Audio]\nVolume=-5\n");
+        write_file("settings.ini", "[Graphics]\nScreenWidth=100000\nScreenHeight=8000\n[Audio]\nVolume=-5\n");
         Game game(HEADLESS);
-        ASSERT_TRUE(game.WaitForOutput("DISPLAY: Device initialized successfully\n")) << game.stdout_text;
+        // Said once the window is open and its display known.
+        ASSERT_TRUE(
+            game.WaitForOutput("settings.ini: [Graphics] a window of 900 x 8000 is larger than the display"))
+            << game.stdout_text;
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.stderr_text;
 
-        EXPECT_NE(game.stdout_text.find("settings.ini: [Audio] Volume=-5 is not a value it can hold; using 0.15\n"),
+        EXPECT_NE(game.stdout_text.find(
+                      "WARNING: settings.ini: [Audio] Volume=-5 is not a value it can hold; using 0.15\n"),
                   std::string::npos);
+        EXPECT_EQ(game.stdout_text.find("INFO:"), std::string::npos) << game.stdout_text;
         const std::string saved = read_file("settings.ini");
         EXPECT_NE(saved.find("ScreenWidth=900\n"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("ScreenHeight=8000\n"), std::string::npos) << saved;
         EXPECT_NE(saved.find("[Audio]\nVolume=0.15\n"), std::string::npos) << saved;
     }
 }

@@ -2,6 +2,7 @@
 // records file on disk and read back from it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,35 @@ TEST_F(LevelRecordsUpdate, FinishedLevelsLandInTheRecordsFile) {
 
         EXPECT_EQ(records_on_disk(outcome.level), c.after);
         EXPECT_EQ(records_of(outcome.level == 0 ? 1 : 0), LevelRecords(6, 0));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A records file damaged at start keeps its bytes in the copy made then,
+// through the save of every level's end after it.
+TEST_F(LevelRecordsUpdate, ADamagedRecordsFileOutlivesALevelsEndSave) {
+    const std::string clean = "[Mountain 1]\nP1_TOTAL_PTS=500\nP1_TOTAL_SEC=0\nP1_HAS_PASSED=1\n";
+    const std::vector<std::string> damaged = {
+        clean + "[Mountain 1]\nP1_TOTAL_PTS=20\n",
+        clean + "[Bonus]\nP1_TOTAL_PTS=20\n",
+        clean + "P2_TOTAL_PTS=12345678901234567890\n",
+        clean + std::string("\x89PNG\r\n\x1a\n\0\0=\xff\n", 13),
+    };
+    const LevelOutcome won{1, NO_MOD, 0, 0, counts(0, 0, 0, true), {}};
+    for (const std::string& before : damaged) {
+        SCOPED_TRACE(before);
+        std::filesystem::remove("kalvora.sav.damaged");
+        write_file("kalvora.sav", before);
+        fill_records(0);
+        init_sav();
+
+        update_records(won, player_score(won, 0, false), 0);
+
+        EXPECT_EQ(read_file("kalvora.sav.damaged"), before);
+        EXPECT_EQ(records_on_disk(1)[0], 7000);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "PlatformTestSupport.h"
 
@@ -140,6 +141,36 @@ TEST_F(AssetsTest, ImagesLargerThanATextureAreRefusedWithAWarning) {
     Texture2D texture = LoadTexture(widest.c_str());
     EXPECT_EQ(texture.width, 8192);
     UnloadTexture(texture);
+}
+
+// Run-length TGA bytes (image type 10, 32 bits a pixel) declaring `side` x
+// `side` pixels: a few bytes that the decoder would turn into every pixel.
+std::vector<unsigned char> RunLengthTga(int side) {
+    std::vector<unsigned char> bytes(40, 0);
+    bytes[2] = 10;
+    for (int at : {12, 14}) {
+        bytes[at] = static_cast<unsigned char>(side & 0xFF);
+        bytes[at + 1] = static_cast<unsigned char>(side >> 8);
+    }
+    bytes[16] = 32;
+    bytes[17] = 8;
+    return bytes;
+}
+
+// The decoder reads any format it knows, whatever the file's name: past
+// 4096 x 4096 pixels a picture is refused from its header, before decoding.
+TEST_F(AssetsTest, PicturesOfMorePixelsThanTheCapAreRefusedInAnyFormat) {
+    const std::string large = dir_.File("large_tga.png");
+    const std::string small = dir_.File("small_tga.png");
+    platform_test::WriteFile(large, RunLengthTga(4112));
+    platform_test::WriteFile(small, RunLengthTga(64));
+    Image image{};
+    EXPECT_EQ(CapturedStdout([&] { image = LoadImage(large.c_str()); }),
+              "WARNING: IMAGE: [" + large + "] Image too large (4112x4112, at most 16777216 pixels)\n");
+    EXPECT_TRUE(IsEmpty(image));
+    image = LoadImage(small.c_str());
+    EXPECT_EQ(image.width, 64) << "a picture under the cap decodes";
+    UnloadImage(image);
 }
 
 // The decoder would reserve what a chunk claims; a chunk longer than what

@@ -335,6 +335,18 @@ TEST(LogTest, LevelWordsOnStdoutFromInfoUp) {
     }
 }
 
+TEST(LogTest, TheLevelSetHidesEveryLevelBelowIt) {
+    SetTraceLogLevel(LOG_WARNING);
+    const std::string log = CapturedStdout([] {
+        TraceLog(LOG_INFO, "hidden");
+        TraceLog(LOG_WARNING, "shown %i", 1);
+        TraceLog(LOG_ERROR, "shown %i", 2);
+    });
+    SetTraceLogLevel(LOG_INFO);
+    EXPECT_EQ(log, "WARNING: shown 1\nERROR: shown 2\n");
+    EXPECT_EQ(CapturedStdout([] { TraceLog(LOG_INFO, "shown again"); }), "INFO: shown again\n");
+}
+
 TEST(LogTest, LongFormatTextIsCut) {
     const std::string text(300, 'x');
     const std::string log = CapturedStdout([&] { TraceLog(LOG_INFO, text.c_str()); });

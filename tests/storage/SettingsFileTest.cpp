@@ -68,8 +68,8 @@ struct LineCase {
     SettingValue expected;
 };
 
-// A fresh store reads a missing int as 0; bools, floats and the window size
-// read as their defaults.
+// Every setting a file does not give, or gives under another section, reads
+// as its default; nothing is stored under a section the game does not read.
 const std::vector<LineCase> LINE_CASES = {
     {"bool 1 is true", "[Game]\nAdvancedAI=1\n", "Game", "AdvancedAI", true},
     {"bool word true is false", "[Game]\nAdvancedAI=true\n", "Game", "AdvancedAI", false},
@@ -78,36 +78,44 @@ const std::vector<LineCase> LINE_CASES = {
     {"blanks after = are skipped", "[Game]\nAdvancedAI=   1\n", "Game", "AdvancedAI", true},
     {"leading blanks are skipped", "[Game]\n   AdvancedAI=1\n", "Game", "AdvancedAI", true},
     {"int with trailing text", "[Graphics]\nFPSLimit=30 fps\n", "Graphics", "FPSLimit", 30},
-    {"negative int under a section the game does not read", "[Other]\nFPSLimit=-3\n", "Other", "FPSLimit", -3},
+    {"nothing is stored under a section the game does not read", "[Other]\nFPSLimit=-3\n", "Other",
+     "FPSLimit", 0},
     {"int with a plus sign", "[Graphics]\nFPSLimit=+15\n", "Graphics", "FPSLimit", 15},
     {"float", "[Audio]\nVolume=0.5\n", "Audio", "Volume", 0.5f},
     {"float with trailing text", "[Audio]\nVolume=1e-2x\n", "Audio", "Volume", 0.01f},
-    {"key before any section", "FPSLimit=30\n", "Graphics", "FPSLimit", 0},
-    {"key before any section lands in the unnamed one", "FPSLimit=30\n", "", "FPSLimit", 30},
+    {"key before any section", "FPSLimit=30\n", "Graphics", "FPSLimit", 60},
+    {"key before any section is not stored in the unnamed one", "FPSLimit=30\n", "", "FPSLimit", 0},
     {"[] is no header", "[Graphics]\n[]\nFPSLimit=30\n", "Graphics", "FPSLimit", 30},
-    {"blanks inside brackets name another section", "[ Graphics ]\nFPSLimit=30\n", "Graphics", "FPSLimit", 0},
-    {"section names are exact", "[graphics]\nFPSLimit=30\n", "graphics", "FPSLimit", 30},
-    {"keys are case-sensitive", "[Graphics]\nfpslimit=30\n", "Graphics", "FPSLimit", 0},
+    {"blanks inside brackets name another section", "[ Graphics ]\nFPSLimit=30\n", "Graphics", "FPSLimit",
+     60},
+    {"section names are exact", "[graphics]\nFPSLimit=30\n", "Graphics", "FPSLimit", 60},
+    {"keys are case-sensitive", "[Graphics]\nfpslimit=30\n", "Graphics", "FPSLimit", 60},
     {"the second line wins", "[Graphics]\nFPSLimit=30\nFPSLimit=15\n", "Graphics", "FPSLimit", 15},
     {"nothing after = is ignored", "[Game]\nAdvancedAI=1\nAdvancedAI=  \n", "Game", "AdvancedAI", true},
-    {"no = is ignored", "[Graphics]\nFPSLimit 30\n", "Graphics", "FPSLimit", 0},
+    {"no = is ignored", "[Graphics]\nFPSLimit 30\n", "Graphics", "FPSLimit", 60},
     {"binding key", "[Controller_1]\nKB_Jump=32\n", "Controller_1", "KB_Jump", 32},
     {"CR LF header and bool", "[Game]\r\nAdvancedAI=1\r\n", "Game", "AdvancedAI", true},
     {"CR LF int", "[Graphics]\r\nFPSLimit=30\r\n", "Graphics", "FPSLimit", 30},
     {"missing bool reads as default", "[Graphics]\nFPSLimit=30\n", "Game", "AdvancedAI", false},
     {"missing float reads as default", "[Graphics]\nFPSLimit=30\n", "Audio", "Volume", 0.15f},
-    {"missing int reads as 0", "[Game]\nAdvancedAI=1\n", "Controller_0", "ControllerType", 0},
+    {"missing int reads as its default", "[Game]\nAdvancedAI=1\n", "Controller_0", "ControllerType", 4},
+    {"missing binding reads as the player's default", "[Game]\nAdvancedAI=1\n", "Controller_1", "KB_Jump",
+     346},
     {"non-number float keeps default", "[Audio]\nVolume=0.5\nVolume=loud\n", "Audio", "Volume", 0.15f},
     {"non-number int takes default", "[Graphics]\nFPSLimit=fast\n", "Graphics", "FPSLimit", 60},
-    {"non-number binding takes the player's default", "[Controller_2]\nKB_Jump=x\n", "Controller_2", "KB_Jump", 79},
+    {"non-number binding takes the player's default", "[Controller_2]\nKB_Jump=x\n", "Controller_2",
+     "KB_Jump", 79},
     {"non-number under an unknown section is ignored", "[Other]\nFPSLimit=x\n", "Other", "FPSLimit", 0},
     {"int too large takes default", "[Graphics]\nFPSLimit=99999999999\n", "Graphics", "FPSLimit", 60},
-    {"zero width falls back", "[Graphics]\nScreenWidth=0\nScreenHeight=700\n", "Graphics", "ScreenWidth", 900},
+    {"zero width falls back", "[Graphics]\nScreenWidth=0\nScreenHeight=700\n", "Graphics", "ScreenWidth",
+     900},
     {"zero width keeps the height read", "[Graphics]\nScreenWidth=0\nScreenHeight=700\n", "Graphics",
      "ScreenHeight", 700},
-    {"missing width falls back in height too", "[Graphics]\nScreenHeight=700\n", "Graphics", "ScreenHeight", 600},
-    {"negative height falls back", "[Graphics]\nScreenWidth=1000\nScreenHeight=-1\n", "Graphics", "ScreenHeight",
-     600},
+    {"missing width keeps the height read", "[Graphics]\nScreenHeight=700\n", "Graphics", "ScreenHeight",
+     700},
+    {"missing width reads as its default", "[Graphics]\nScreenHeight=700\n", "Graphics", "ScreenWidth", 900},
+    {"negative height falls back", "[Graphics]\nScreenWidth=1000\nScreenHeight=-1\n", "Graphics",
+     "ScreenHeight", 600},
     {"negative height keeps the width read", "[Graphics]\nScreenWidth=1000\nScreenHeight=-1\n", "Graphics",
      "ScreenWidth", 1000},
     {"missing size falls back", "", "Graphics", "ScreenHeight", 600},
@@ -175,14 +183,14 @@ TEST_F(SettingsFile, ValuesASettingCannotHoldTakeTheDefaultWithALineAndAreSavedS
         default_config();
         const std::string line = c.line;
         const std::string key = line.substr(0, line.find('='));
-        const std::string before = std::string("[") + c.section + "]\n" + line + "\n";
+        const std::string before = defaults_with(c.section, key, line.substr(key.size() + 1));
         ::testing::internal::CaptureStdout();
         load_file(before);
         const std::string printed = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(read_file("settings.ini"), before) << "reading writes nothing";
 
-        const std::string expected = std::string("settings.ini: [") + c.section + "] " + line +
-                                     " is not a value it can hold; using " + c.used + "\n";
+        const std::string expected = warning_line(std::string("settings.ini: [") + c.section + "] " + line +
+                                                  " is not a value it can hold; using " + c.used);
         EXPECT_EQ(printed, c.replaced ? expected : "");
         save_config();
         EXPECT_EQ(read_file("settings.ini"), defaults_with(c.section, key, c.used));
@@ -191,10 +199,11 @@ TEST_F(SettingsFile, ValuesASettingCannotHoldTakeTheDefaultWithALineAndAreSavedS
 
 TEST_F(SettingsFile, ALongValueIsShownCut) {
     ::testing::internal::CaptureStdout();
-    load_file("[Audio]\nVolume=" + std::string(100, '9') + "\n");
+    load_file(defaults_with("Audio", "Volume", std::string(100, '9')));
 
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "settings.ini: [Audio] Volume=" + std::string(40, '9') + "... is not a value it can hold; using 0.15\n");
+              warning_line("settings.ini: [Audio] Volume=" + std::string(40, '9') +
+                           "... is not a value it can hold; using 0.15"));
 }
 
 TEST_F(SettingsFile, ASaveThatFailsSaysTheChangesAreNotKept) {
@@ -205,7 +214,7 @@ TEST_F(SettingsFile, ASaveThatFailsSaysTheChangesAreNotKept) {
     save_config();
 
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "settings.ini could not be saved: the changes of this run will not be kept\n");
+              warning_line("settings.ini could not be saved: the changes of this run will not be kept"));
     EXPECT_EQ(read_file("settings.ini"), "; mine\n");
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,7 @@ protected:
         RESOLUTION_OPTION = 2;
         FPS_LIMIT_OPTION = 0;
         tc::SetFixedFrameTime(1.0f / 60.0f);
+        tc::SetMonitorSize(1920, 1080);
     }
     // A file left unreadable keeps its store from saving: the next test
     // starts with both writable again.
@@ -113,9 +116,197 @@ TEST_F(Startup, StoredSettingsAreReadAndNotRewritten) {
     }
     EXPECT_EQ(Controller_0.type, Controller::CONTROLLER_2);
     EXPECT_EQ(Controller_0.gamepadBinds[Controller::JUMP], 3);
-    EXPECT_EQ(Controller_0.keyboardBinds[Controller::JUMP], 0);
+    EXPECT_EQ(Controller_0.keyboardBinds[Controller::JUMP], KEY_SPACE)
+        << "a binding the file lacks is its default";
     EXPECT_EQ(std::get<float>(ini["Audio"]["Volume"]), 0.5f);
     EXPECT_FALSE(file_exists("kalvora.sav"));
+}
+
+// Every setting at a value other than its default, line for line as the
+// defaults are written, so that a setting read as its default shows.
+std::string custom_settings() {
+    std::ostringstream text;
+    text << "; Probando probando...\n[Game]\nAdvancedAI=1\n[Graphics]\nOldFashioned=1\nScreenWidth=1280\n"
+         << "ScreenHeight=720\nDisplayMode=1\nFPSLimit=30\n[Audio]\nVolume=0.5\n";
+    const char* const actions[] = {"Left", "Right", "Down", "Up", "Jump", "Attack"};
+    for (int player = 0; player < 4; ++player) {
+        text << "[Controller_" << player << "]\nControllerType=" << player << '\n';
+        for (int action = 0; action < 6; ++action) {
+            text << "GP_" << actions[action] << '=' << 8 + action + player << '\n';
+        }
+        for (int action = 0; action < 6; ++action) {
+            text << "KB_" << actions[action] << '=' << 290 + 6 * player + action << '\n';
+        }
+    }
+    return text.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines, const std::string& end = "\n") {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + end;
+    }
+    return text;
+}
+
+// The custom settings with the value of the first `key` in `section` written
+// as `value`.
+std::string custom_with(const std::string& section, const std::string& key, const std::string& value) {
+    std::string text = custom_settings();
+    const std::size_t start = text.find("\n" + key + "=", text.find("[" + section + "]\n")) + 1;
+    const std::size_t end = text.find('\n', start);
+    return text.replace(start, end - start, key + "=" + value);
+}
+
+// The line that says a setting is missing, by the default file's line
+// `index` (its key and default) under the section it stands in.
+std::string missing_line(const std::vector<std::string>& defaults, std::size_t index) {
+    std::size_t header = index;
+    while (defaults[header].front() != '[') {
+        --header;
+    }
+    const std::string& line = defaults[index];
+    const std::size_t equals = line.find('=');
+    return warning_line("settings.ini: " + defaults[header] + " " + line.substr(0, equals) +
+                        " is missing; using " + line.substr(equals + 1));
+}
+
+bool is_setting_line(const std::string& line) {
+    return line.find('=') != std::string::npos;
+}
+
+struct SettingsCase {
+    std::string name;
+    std::string before;
+    std::vector<std::string> printed;
+    std::string saved;
+};
+
+// A file without one setting, for each setting: it reads as its default.
+std::vector<SettingsCase> each_setting_missing() {
+    const std::vector<std::string> custom = lines_of(custom_settings());
+    const std::vector<std::string> defaults = lines_of(DEFAULT_SETTINGS_TEXT);
+    std::vector<SettingsCase> cases;
+    for (std::size_t index = 0; index < custom.size(); ++index) {
+        if (!is_setting_line(custom[index])) {
+            continue;
+        }
+        std::vector<std::string> without = custom;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(index));
+        std::vector<std::string> saved = custom;
+        saved[index] = defaults[index];
+        cases.push_back(
+            {"without " + custom[index], joined(without), {missing_line(defaults, index)}, joined(saved)});
+    }
+    return cases;
+}
+
+// A line for every setting, in the file's order.
+std::vector<std::string> all_missing() {
+    const std::vector<std::string> defaults = lines_of(DEFAULT_SETTINGS_TEXT);
+    std::vector<std::string> printed;
+    for (std::size_t index = 0; index < defaults.size(); ++index) {
+        if (is_setting_line(defaults[index])) {
+            printed.push_back(missing_line(defaults, index));
+        }
+    }
+    return printed;
+}
+
+std::string random_bytes(std::size_t count) {
+    std::mt19937 draw(1);
+    std::string bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes += static_cast<char>(draw() & 0xFF);
+    }
+    return bytes;
+}
+
+std::string replaced_line(const std::string& key, const std::string& value, const std::string& used) {
+    return warning_line("settings.ini: " + key + "=" + value + " is not a value it can hold; using " + used);
+}
+
+std::vector<SettingsCase> damaged_settings() {
+    const std::string custom = custom_settings();
+    const std::string fpsMoved = custom_with("Graphics", "FPSLimit", "30")
+                                     .replace(custom.find("FPSLimit=30\n"), 12, "")
+                                     .insert(custom.find("[Graphics]"), "FPSLimit=30\n");
+    const std::string switchOff = custom_with("Game", "AdvancedAI", "0");
+    const char* const windowTooLarge =
+        "settings.ini: [Graphics] a window of 8000 x 8000 is larger than the display (1920 x 1080); using "
+        "1920 x 1080";
+    return {
+        {"every setting missing", "", all_missing(), DEFAULT_SETTINGS_TEXT},
+        {"4 KB of random bytes", random_bytes(4096), all_missing(), DEFAULT_SETTINGS_TEXT},
+        {"only [Game]", "[Game]\n", all_missing(), DEFAULT_SETTINGS_TEXT},
+        {"CR-only line ends", joined(lines_of(custom), "\r"), {}, custom},
+        {"CR LF line ends", joined(lines_of(custom), "\r\n"), {}, custom},
+        {"a byte-order mark", "\xEF\xBB\xBF" + custom, {}, custom},
+        {"a switch written true",
+         custom_with("Game", "AdvancedAI", "true"),
+         {replaced_line("[Game] AdvancedAI", "true", "0")},
+         switchOff},
+        {"a switch with a blank after it",
+         custom_with("Game", "AdvancedAI", "1 "),
+         {replaced_line("[Game] AdvancedAI", "1 ", "0")},
+         switchOff},
+        {"a switch of 2",
+         custom_with("Game", "AdvancedAI", "2"),
+         {replaced_line("[Game] AdvancedAI", "2", "0")},
+         switchOff},
+        {"a setting under another section",
+         fpsMoved,
+         {warning_line("settings.ini: FPSLimit=30 under [Game] is not read: it belongs under [Graphics]"),
+          warning_line("settings.ini: [Graphics] FPSLimit is missing; using 60")},
+         custom_with("Graphics", "FPSLimit", "60")},
+        {"a player's setting under another section",
+         "KB_Jump=5\n" + custom,
+         {warning_line("settings.ini: KB_Jump=5 before the first section is not read: it belongs under "
+                       "[Controller_0] to [Controller_3]")},
+         custom},
+        {"a window larger than the display",
+         custom_with("Graphics", "ScreenWidth", "8000")
+             .replace(custom.find("ScreenHeight=720"), 16, "ScreenHeight=8000"),
+         {warning_line(windowTooLarge)},
+         custom_with("Graphics", "ScreenWidth", "1920")
+             .replace(custom.find("ScreenHeight=720"), 16, "ScreenHeight=1080")},
+        {"a window wider than the display",
+         custom_with("Graphics", "ScreenWidth", "2560"),
+         {warning_line(
+             "settings.ini: [Graphics] a window of 2560 x 720 is larger than the display (1920 x 1080); "
+             "using 1920 x 720")},
+         custom_with("Graphics", "ScreenWidth", "1920")},
+    };
+}
+
+// Start-up reads the file, leaves it as it is and says what it could not
+// read; the game's next save writes what it used.
+TEST_F(Startup, SettingsFilesAreReadWholeAndSavedWithWhatWasUsed) {
+    std::vector<SettingsCase> cases = each_setting_missing();
+    const std::vector<SettingsCase> damaged = damaged_settings();
+    cases.insert(cases.end(), damaged.begin(), damaged.end());
+    for (const SettingsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file("settings.ini", c.before);
+        reset_settings();
+        ::testing::internal::CaptureStdout();
+        init_config();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(file_lines(printed), c.printed);
+        EXPECT_EQ(read_file("settings.ini"), c.before);
+        save_config();
+        EXPECT_EQ(read_file("settings.ini"), c.saved);
+    }
 }
 
 struct ModeCase {

@@ -49,6 +49,21 @@ std::vector<std::string> folder_files() {
     return names;
 }
 
+std::string warning_line(const std::string& text) {
+    return "WARNING: " + text + "\n";
+}
+
+std::vector<std::string> file_lines(const std::string& printed) {
+    std::vector<std::string> lines;
+    std::istringstream text(printed);
+    for (std::string line; std::getline(text, line);) {
+        if (line.find("settings.ini") != std::string::npos || line.find("kalvora.sav") != std::string::npos) {
+            lines.push_back(line + "\n");
+        }
+    }
+    return lines;
+}
+
 void reset_settings() {
     for (auto& section : ini) {
         for (auto& entry : section.second) {

@@ -30,6 +30,11 @@ bool file_exists(const std::string& name);
 // The names in the working directory, sorted.
 std::vector<std::string> folder_files();
 
+// `text` as the program prints a warning: its own line, after "WARNING: ".
+std::string warning_line(const std::string& text);
+// The lines of `printed` that name the settings or records file.
+std::vector<std::string> file_lines(const std::string& printed);
+
 // Every setting back to the int 0, as if the store had never been filled.
 void reset_settings();
 // Every record of every list set to `value`.

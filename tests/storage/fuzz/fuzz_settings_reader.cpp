@@ -1,6 +1,8 @@
 // libFuzzer target: any bytes as the settings file. Reading must not crash,
-// and must leave every key the game reads with the type it reads it with and
-// a value it can hold.
+// must leave every setting of its key's type with a value it can hold, must
+// give every setting the bytes never name its default (never what the store
+// held before), and what it leaves must serve start-up and the settings
+// screen.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -12,44 +14,56 @@
 
 namespace {
 
-// Back to a store that has never read a file, keeping the two entries the
-// window-size references point into.
-void reset_store() {
-    for (auto section = ini.begin(); section != ini.end();) {
-        section = section->first == "Graphics" ? std::next(section) : ini.erase(section);
-    }
-    SettingsSection& graphics = ini["Graphics"];
-    for (auto key = graphics.begin(); key != graphics.end();) {
-        const bool bound = key->first == "ScreenWidth" || key->first == "ScreenHeight";
-        if (bound) {
-            key->second = 0;
-        }
-        key = bound ? std::next(key) : graphics.erase(key);
-    }
-}
-
 void require(bool condition) {
     if (!condition) {
         __builtin_trap();
     }
 }
 
+// Every setting, each in its section, at its default.
+const std::unordered_map<std::string, SettingsSection>& defaults() {
+    static const std::unordered_map<std::string, SettingsSection> store = [] {
+        default_config();
+        return ini;
+    }();
+    return store;
+}
+
+// A value of the same type that is no default, as a store that read another
+// file before might hold.
+SettingValue stale(const SettingValue& value) {
+    if (std::holds_alternative<bool>(value)) {
+        return !std::get<bool>(value);
+    }
+    if (std::holds_alternative<float>(value)) {
+        return std::get<float>(value) + 0.5f;
+    }
+    return std::get<int>(value) + 1;
+}
+
+void fill_with_stale_values() {
+    for (const auto& [section, keys] : defaults()) {
+        for (const auto& [key, value] : keys) {
+            ini[section][key] = stale(value);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    reset_store();
-    std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
+    fill_with_stale_values();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream file(text);
     load_config(file);
 
-    require(std::holds_alternative<bool>(ini["Game"]["AdvancedAI"]));
-    require(std::holds_alternative<bool>(ini["Graphics"]["OldFashioned"]));
-    require(std::holds_alternative<float>(ini["Audio"]["Volume"]));
-    require(*WINDOW_WIDTH > 0 && *WINDOW_HEIGHT > 0 && *WINDOW_WIDTH <= 8192 && *WINDOW_HEIGHT <= 8192);
-    const float volume = std::get<float>(ini["Audio"]["Volume"]);
-    require(volume >= 0.0f && volume <= 1.0f);
-    const int mode = std::get<int>(ini["Graphics"]["DisplayMode"]);
-    require(mode >= WINDOWED && mode <= FULLSCREEN);
-    require(std::get<int>(ini["Graphics"]["FPSLimit"]) >= 0);
+    for (const auto& [section, keys] : defaults()) {
+        for (const auto& [key, fallback] : keys) {
+            const SettingValue& value = ini[section][key];
+            require(can_hold(section, key, value));
+            require(text.find(key) != std::string::npos || value == fallback);
+        }
+    }
 
     // What start-up and the settings screen do next with the store.
     std::ifstream unusedInput;
@@ -57,12 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int player = 0; player < 4; ++player) {
         Controller controller;
         controller_init_config(controller, player, unusedInput);
-        for (const auto& [control, key] : controller.keyboardBinds) {
-            require(key >= KEY_NULL && key <= KEY_KB_MENU);
-        }
-        for (const auto& [control, code] : controller.gamepadBinds) {
-            require(code >= GAMEPAD_BUTTON_UNKNOWN && code <= AXIS_RIGHT_TRIGGER);
-        }
         for (int action = Controller::NO_CONTROL; action <= Controller::JUMP; ++action) {
             controller.getActionTexture(static_cast<Controller::Control>(action));
             controller.getActionBind(static_cast<Controller::Control>(action));
