@@ -1,6 +1,5 @@
 #include "ResultsScreen.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "QTX.h"
@@ -28,15 +27,15 @@ struct ResultsColumn::Place {
     float third;   // SW/3 or 5SW/6
     float label;   // 5SW/24 or 17SW/24
     // The column's distances, fonts and pictures are laid out for a window
-    // 600 pixels tall or more; in a shorter one they shrink with its height
-    // (0.8 at 640 x 480), or the title would stand against the window's top,
-    // the climber under the verdict and the widest count past the panel.
+    // 600 pixels tall and follow its height (0.8 at 640 x 480, 1.8 at
+    // 1920 x 1080), as the panel does: the title stays in the panel's header
+    // band and the column fills the panel at every height.
     float unit;
 
     static Place of(int player) {
         const float sw = static_cast<float>(GetScreenWidth());
         const float sh = static_cast<float>(GetScreenHeight());
-        const float unit = std::min(1.0f, sh / 600);
+        const float unit = sh / 600;
         if (player == 0) return {sw, sh, sw / 4, sw / 4, sw / 8, sw / 3, 5 * sw / 24, unit};
         return {sw, sh, sw - sw / 4, 3 * sw / 4, 5 * sw / 8, 5 * sw / 6, 17 * sw / 24, unit};
     }
