@@ -27,7 +27,9 @@ namespace {
 // whatever the background.
 enum Look { DAY, DUSK, OLD_STYLE };
 const char* const LOOK_NAMES[] = {"day", "dusk", "old style"};
-constexpr Look LOOKS[] = {DAY, DUSK, OLD_STYLE};
+const std::vector<Look> EVERY_LOOK = {DAY, DUSK, OLD_STYLE};
+// The old style's picture stands still.
+const std::vector<Look> DRIFTING_LOOKS = {DAY, DUSK};
 
 // The program draws its title background once at start-up; the test shows
 // each in turn on the running front end, as the old style is switched from
@@ -89,10 +91,10 @@ protected:
         tc::RecordDraws(true);
     }
 
-    // Audits the state reached at `frame` at every size in every look, then
-    // goes back to the reference size and the look the state had; returns
-    // the next free frame.
-    long AuditAtEverySize(long frame, const std::string& state) {
+    // Audits the state reached at `frame` at every size in each of the
+    // looks, then goes back to the reference size and the look the state
+    // had; returns the next free frame.
+    long AuditAtEverySize(long frame, const std::string& state, const std::vector<Look>& looks = EVERY_LOOK) {
         auto kept = std::make_shared<Look>(DAY);
         script.At(frame, [kept] {
             *kept = old_fashioned() ? OLD_STYLE : Front().backdrop.title_background == 1 ? DUSK : DAY;
@@ -100,7 +102,7 @@ protected:
         for (const auto& [width, height] : frame_audit::audit_sizes()) {
             script.At(frame, [width = width, height = height] { SetWindowSize(width, height); });
             ++frame;
-            for (const Look look : LOOKS) {
+            for (const Look look : looks) {
                 script.At(frame, [look] { show(look); });
                 script.At(frame + 1, [this, state, look] { Audit(state + ", " + LOOK_NAMES[look]); });
                 ++scheduled;
@@ -122,8 +124,9 @@ protected:
         float moved = 0;
         for (const float part : DRIFT_POINTS) {
             script.At(frame, [step = part - moved] { drift_mountain(step); });
-            frame = AuditAtEverySize(frame + 1,
-                                     state + ", mountain drifted " + std::to_string(part).substr(0, 3));
+            frame =
+                AuditAtEverySize(frame + 1, state + ", mountain drifted " + std::to_string(part).substr(0, 3),
+                                 part == 0 ? EVERY_LOOK : DRIFTING_LOOKS);
             moved = part;
         }
         script.At(frame, [moved] { drift_mountain(-moved); });
