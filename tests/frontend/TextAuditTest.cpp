@@ -31,7 +31,7 @@ const std::vector<Look> EVERY_LOOK = {DAY, DUSK, OLD_STYLE};
 // The old style's picture stands still.
 const std::vector<Look> DRIFTING_LOOKS = {DAY, DUSK};
 
-// The program draws its title background once at start-up; the test shows
+// The program picks its title background once at start-up; the test shows
 // each in turn on the running front end, as the old style is switched from
 // the settings.
 void show(Look look) {
