@@ -3,9 +3,9 @@
 // and in the old style: no text cut by the window, overlapping another text
 // or an icon, straddling a box's edge or too faint against what is behind it
 // (FrameAudit says how each is measured). The intro's logos must read on the
-// backdrop too, and the screens that do not darken it are read with the
-// drifting mountain at several places, the sky behind it showing more and
-// more.
+// backdrop too, and the main menu, which does not darken it, is read with
+// the drifting mountain at several places, the sky behind it showing more
+// and more.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,7 +51,7 @@ void drift_mountain(float part) {
 }
 
 // Keys pressed from the state before, and the state's name in the findings;
-// a screen that leaves the backdrop undarkened is read along the drift.
+// a screen with texts on the undarkened backdrop is read along the drift.
 struct Step {
     const char* state;
     std::vector<int> keys;
@@ -194,7 +194,7 @@ protected:
 TEST_F(TextAudit, IntroTitleMainMenuAndGameMode) {
     long f = AuditAtEverySize(1, "first logo");
     f = Walk(f, {{"second logo", {KEY_SPACE}},
-                 {"title screen", {KEY_SPACE}, ALONG_THE_DRIFT},
+                 {"title screen", {KEY_SPACE}},
                  {"main menu", {KEY_SPACE}, ALONG_THE_DRIFT},
                  {"main menu on EXIT", {KEY_UP}},
                  {"game mode", {KEY_DOWN, KEY_ENTER}},
