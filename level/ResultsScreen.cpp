@@ -27,24 +27,29 @@ struct ResultsColumn::Place {
     float eighth;  // SW/8 or 5SW/8
     float third;   // SW/3 or 5SW/6
     float label;   // 5SW/24 or 17SW/24
-    // The column's distances, fonts and pictures are laid out for a window
-    // 600 pixels tall or more; in a shorter one they shrink with its height
-    // (0.8 at 640 x 480), or the title would stand against the window's top,
-    // the climber under the verdict and the widest count past the panel.
+    // The column is laid out for a window 600 pixels tall, and its heights
+    // follow the window's (0.8 at 640 x 480, 1.8 at 1920 x 1080) as the
+    // panel does: the title stays in the panel's header band and the column
+    // fills the panel at every height.
     float unit;
+    // Its widths, fonts and pictures follow the height too, but only as far
+    // as a 4:3 window's width lets them: in a narrower one (a 1280 x 1024
+    // monitor filled) the widest count would run over the panel's side.
+    float size;
 
     static Place of(int player) {
         const float sw = static_cast<float>(GetScreenWidth());
         const float sh = static_cast<float>(GetScreenHeight());
-        const float unit = std::min(1.0f, sh / 600);
-        if (player == 0) return {sw, sh, sw / 4, sw / 4, sw / 8, sw / 3, 5 * sw / 24, unit};
-        return {sw, sh, sw - sw / 4, 3 * sw / 4, 5 * sw / 8, 5 * sw / 6, 17 * sw / 24, unit};
+        const float unit = sh / 600;
+        const float size = std::min(unit, sw / 800);
+        if (player == 0) return {sw, sh, sw / 4, sw / 4, sw / 8, sw / 3, 5 * sw / 24, unit, size};
+        return {sw, sh, sw - sw / 4, 3 * sw / 4, 5 * sw / 8, 5 * sw / 6, 17 * sw / 24, unit, size};
     }
 
-    // A height `offset` from the window's middle, and a distance or a size.
+    // A height `offset` from the window's middle, and a width or a scale.
     float y(float offset) const { return sh / 2 + offset * unit; }
-    float d(float distance) const { return distance * unit; }
-    int font(int size) const { return static_cast<int>(std::lround(size * unit)); }
+    float d(float distance) const { return distance * size; }
+    int font(int fontSize) const { return static_cast<int>(std::lround(fontSize * size)); }
 };
 
 std::string count_text(int count) { return fill_string(std::to_string(count), 2); }

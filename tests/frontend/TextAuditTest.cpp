@@ -1,25 +1,66 @@
 // Every menu state the program can show, read back at every window size the
-// settings offer and at a 3840 x 2160 fullscreen: no text cut by the window,
-// overlapping another text or an icon, straddling a box's edge or too faint
-// against what is behind it (FrameAudit says how each is measured).
+// settings offer and at a 3840 x 2160 fullscreen, on each title background
+// and in the old style: no text cut by the window, overlapping another text
+// or an icon, straddling a box's edge or too faint against what is behind it
+// (FrameAudit says how each is measured). The intro's logos must read on the
+// backdrop too, and the main menu, which does not darken it, is read with
+// the drifting mountain at several places, the sky behind it showing more
+// and more.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ProgramTestSupport.h"
+#include "frontend/IntroScreen.h"
 #include "platform/testing.h"
+#include "storage/SettingsStore.h"
+#include "storage/settings.h"
 #include "tests/level/FrameAudit.h"
 
 namespace tc = testing_control;
 
 namespace {
 
-// Keys pressed from the state before, and the state's name in the findings.
+// How the backdrop looks: one of the two title backgrounds, or the old style
+// whatever the background.
+enum Look { DAY, DUSK, OLD_STYLE };
+const char* const LOOK_NAMES[] = {"day", "dusk", "old style"};
+const std::vector<Look> EVERY_LOOK = {DAY, DUSK, OLD_STYLE};
+// The old style's picture stands still.
+const std::vector<Look> DRIFTING_LOOKS = {DAY, DUSK};
+
+// The program picks its title background once at start-up; the test shows
+// each in turn on the running front end, as the old style is switched from
+// the settings.
+void show(Look look) {
+    auto& front = const_cast<FrontEnd&>(ProgramTest::Front());
+    front.backdrop.title_background = look == DUSK ? 1 : 0;
+    ini["Graphics"]["OldFashioned"] = look == OLD_STYLE;
+}
+
+// Where the mountain is read on its drift to the left, in parts of its
+// width: from its start over the middle of the window to nearly gone, the
+// sky behind the menus showing.
+constexpr float DRIFT_POINTS[] = {0.0f, 0.3f, 0.6f, 0.9f};
+
+void drift_mountain(float part) {
+    UISprite& mountain = const_cast<FrontEnd&>(ProgramTest::Front()).backdrop.mountain;
+    mountain.Move(Vector2{-part * mountain.dest.width, 0});
+}
+
+// Keys pressed from the state before, and the state's name in the findings;
+// a screen with texts on the undarkened backdrop is read along the drift.
 struct Step {
     const char* state;
     std::vector<int> keys;
+    bool alongTheDrift = false;
 };
+constexpr bool ALONG_THE_DRIFT = true;
+
+// The intro's logos by step, each lettered in white.
+const char* const LOGO_FILES[] = {"Assets/Sprites/Zorvik_logo.png", "Assets/Sprites/Team_logo.png"};
 
 // A finding in a state, by parts of their descriptions.
 struct Known {
@@ -50,17 +91,46 @@ protected:
         tc::RecordDraws(true);
     }
 
-    // Audits the state reached at `frame` at every size, then goes back to
-    // the reference size; returns the next free frame.
-    long AuditAtEverySize(long frame, const std::string& state) {
+    // Audits the state reached at `frame` at every size in each of the
+    // looks, then goes back to the reference size and the look the state
+    // had; returns the next free frame.
+    long AuditAtEverySize(long frame, const std::string& state, const std::vector<Look>& looks = EVERY_LOOK) {
+        auto kept = std::make_shared<Look>(DAY);
+        script.At(frame, [kept] {
+            *kept = old_fashioned() ? OLD_STYLE : Front().backdrop.title_background == 1 ? DUSK : DAY;
+        });
         for (const auto& [width, height] : frame_audit::audit_sizes()) {
             script.At(frame, [width = width, height = height] { SetWindowSize(width, height); });
-            script.At(frame + 2, [this, state] { Audit(state); });
-            ++scheduled;
-            frame += 3;
+            ++frame;
+            for (const Look look : looks) {
+                script.At(frame, [look] { show(look); });
+                script.At(frame + 1, [this, state, look] { Audit(state + ", " + LOOK_NAMES[look]); });
+                ++scheduled;
+                ++frame;
+            }
+            ++frame;
         }
-        script.At(frame, [] { SetWindowSize(900, 600); });
+        script.At(frame, [kept] {
+            SetWindowSize(900, 600);
+            show(*kept);
+        });
         return frame + 2;
+    }
+
+    // Audits the state reached at `frame` as AuditAtEverySize does, with
+    // the mountain at each point of its drift, then brings it back; returns
+    // the next free frame.
+    long AuditAlongTheDrift(long frame, const std::string& state) {
+        float moved = 0;
+        for (const float part : DRIFT_POINTS) {
+            script.At(frame, [step = part - moved] { drift_mountain(step); });
+            frame =
+                AuditAtEverySize(frame + 1, state + ", mountain drifted " + std::to_string(part).substr(0, 3),
+                                 part == 0 ? EVERY_LOOK : DRIFTING_LOOKS);
+            moved = part;
+        }
+        script.At(frame, [moved] { drift_mountain(-moved); });
+        return frame + 1;
     }
 
     // Audits a full-window or fullscreen mode, which takes the monitor's
@@ -81,7 +151,8 @@ protected:
     long Walk(long frame, const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             frame = script.TapKeys(frame, step.keys) + 2;
-            frame = AuditAtEverySize(frame, step.state);
+            frame = step.alongTheDrift ? AuditAlongTheDrift(frame, step.state)
+                                       : AuditAtEverySize(frame, step.state);
         }
         return frame;
     }
@@ -90,10 +161,22 @@ protected:
         const std::string where =
             state + " at " + std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
         ++audited;
-        for (const std::string& finding : frame_audit::audit_frame()) {
+        std::vector<std::string> found = frame_audit::audit_frame();
+        const std::vector<std::string> logo = logoFindings();
+        found.insert(found.end(), logo.begin(), logo.end());
+        for (const std::string& finding : found) {
             if (known(ACCEPTED, where, finding)) continue;
             findings.push_back(where + ": " + finding);
         }
+    }
+
+    // The lettering of the intro's logo on screen, if one is.
+    static std::vector<std::string> logoFindings() {
+        if (Shell().menu_state != INTRO) return {};
+        const auto& intro = ScreenOf<IntroScreen>(INTRO);
+        if (intro.intro_step > 1) return {};
+        const UISprite& logo = (intro.intro_step == 0 ? intro.firstLogo : intro.secondLogo).image;
+        return frame_audit::audit_lettering(LOGO_FILES[intro.intro_step], logo.dest, WHITE);
     }
 
     void ExpectNoFindings() {
@@ -112,7 +195,7 @@ TEST_F(TextAudit, IntroTitleMainMenuAndGameMode) {
     long f = AuditAtEverySize(1, "first logo");
     f = Walk(f, {{"second logo", {KEY_SPACE}},
                  {"title screen", {KEY_SPACE}},
-                 {"main menu", {KEY_SPACE}},
+                 {"main menu", {KEY_SPACE}, ALONG_THE_DRIFT},
                  {"main menu on EXIT", {KEY_UP}},
                  {"game mode", {KEY_DOWN, KEY_ENTER}},
                  {"game mode on RETURN", {KEY_UP}}});
@@ -174,15 +257,6 @@ TEST_F(TextAudit, KeyBindings) {
                  {"key bindings, conflict", {KEY_A}},
                  {"key bindings, controller", {KEY_ESCAPE, KEY_UP, KEY_RIGHT}},
                  {"key bindings, controller capturing", {KEY_DOWN, KEY_ENTER}}});
-    Run(f);
-    ExpectNoFindings();
-}
-
-// The old-style backdrop behind the key bindings.
-TEST_F(TextAudit, KeyBindingsInTheOldStyle) {
-    long f = script.TapKeys(SkipIntro(), {KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_ENTER});
-    f = Walk(f, {{"key bindings, old style", {KEY_UP, KEY_UP, KEY_UP, KEY_ENTER}},
-                 {"key bindings, old style, capturing", {KEY_DOWN, KEY_DOWN, KEY_ENTER}}});
     Run(f);
     ExpectNoFindings();
 }

@@ -137,6 +137,14 @@ std::string describe(Box b) {
     return out.str();
 }
 
+// The contrast ratio that nine in ten of the ratios reach; 1 for none.
+double nine_in_ten(std::vector<double>& ratios) {
+    if (ratios.empty()) return 1.0;
+    const auto tenth = ratios.begin() + ratios.size() / 10;
+    std::nth_element(ratios.begin(), tenth, ratios.end());
+    return *tenth;
+}
+
 // The contrast that nine in ten of the pixels around the text's glyphs reach
 // with its colour: the pixels within one font pixel of the glyph box that
 // are not glyph pixels themselves, the inner spaces of letters included. A
@@ -156,10 +164,7 @@ double contrast_of(const Text& text, const Frame& frame) {
             if (!same_rgb(pixel, text.record->tint)) ratios.push_back(contrast(ink, luminance(pixel)));
         }
     }
-    if (ratios.empty()) return 1.0;
-    const auto tenth = ratios.begin() + ratios.size() / 10;
-    std::nth_element(ratios.begin(), tenth, ratios.end());
-    return *tenth;
+    return nine_in_ten(ratios);
 }
 
 bool is_ui_sprite(Rectangle dest) {
@@ -287,6 +292,36 @@ private:
 }  // namespace
 
 std::vector<std::string> audit_frame() { return Audit().run(); }
+
+std::vector<std::string> audit_lettering(const char* file, Rectangle dest, Color lettering) {
+    Image picture = LoadImage(file);
+    if (picture.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
+        UnloadImage(picture);
+        return {std::string(file) + " is not an RGBA picture"};
+    }
+    const Frame frame;
+    const Box area = clipped(box_of(dest), frame);
+    const double ink = luminance(lettering);
+    std::vector<double> ratios;
+    const auto* texels = static_cast<const Color*>(picture.data);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int v = static_cast<int>((y + 0.5f - dest.y) * picture.height / dest.height);
+        const Color* row = texels + std::clamp(v, 0, picture.height - 1) * picture.width;
+        for (int x = area.left; x < area.right; ++x) {
+            const int u = static_cast<int>((x + 0.5f - dest.x) * picture.width / dest.width);
+            if (row[std::clamp(u, 0, picture.width - 1)].a == 0) {
+                ratios.push_back(contrast(ink, luminance(frame.at(x, y))));
+            }
+        }
+    }
+    UnloadImage(picture);
+    const double ratio = nine_in_ten(ratios);
+    if (ratio >= MIN_CONTRAST) return {};
+    std::ostringstream line;
+    line << "the lettering of " << file << " has contrast " << std::round(ratio * 100) / 100
+         << ":1 against what shows round it at " << describe(box_of(dest));
+    return {line.str()};
+}
 
 std::vector<std::pair<int, int>> audit_sizes() {
     std::vector<std::pair<int, int>> sizes = RESOLUTION_OPTIONS;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "raylib.h"
+
 namespace frame_audit {
 
 // Large text's contrast ratio in the accessibility guidelines.
@@ -18,6 +20,12 @@ constexpr double MIN_CONTRAST = 3.0;
 
 // One line per fault found in the frame just presented, naming the texts.
 std::vector<std::string> audit_frame();
+
+// A picture with lettering drawn at `dest` (a logo), judged as a text of the
+// lettering's colour against the pixels that show through the picture where
+// it is see-through: one line if it is too faint. The ground is the same
+// whatever the picture's fade, so a logo can be read while fading in.
+std::vector<std::string> audit_lettering(const char* file, Rectangle dest, Color lettering);
 
 // The window sizes to read every screen at: each one the settings offer,
 // then a 3840 x 2160 monitor filled.

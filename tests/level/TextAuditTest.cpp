@@ -2,11 +2,16 @@
 // at every window size the settings offer and at a 3840 x 2160 fullscreen,
 // with the widest numbers each can show: no text cut by the window,
 // overlapping another text or an icon, straddling a box's edge or too faint
-// against what is behind it (FrameAudit says how each is measured).
+// against what is behind it (FrameAudit says how each is measured). Each
+// results column keeps its title in its panel's header band and fills the
+// panel as it does at 900 x 600.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrameAudit.h"
@@ -25,16 +30,65 @@ constexpr float WIDEST_STOPWATCH = 99 * 60 + 59;
 // The ending runs at an eighth of a second a frame.
 constexpr float ENDING_FRAME = 0.125f;
 
+// At 900 x 600 a column spans about four fifths of its panel's height, from
+// the title to the score's frame; a column that keeps its size in a taller
+// window leaves the panel's lower part empty.
+constexpr float FILLED_PANEL = 0.75f;
+
+// The rows of the panel's header band, read off the frame just presented in
+// a line a tenth of the panel's width in from its left edge, clear of the
+// column's pictures: the band is the run of one colour round a tenth of the
+// panel's height.
+std::pair<float, float> header_band(Rectangle panel) {
+    const float x = std::floor(panel.x + panel.width / 10);
+    const std::vector<unsigned> line =
+        playtest::frame_area(Rectangle{x, panel.y, 1, std::floor(panel.height)});
+    const size_t inBand = line.size() / 10;
+    size_t top = inBand;
+    size_t bottom = inBand;
+    while (top > 0 && line[top - 1] == line[inBand]) --top;
+    while (bottom < line.size() && line[bottom] == line[inBand]) ++bottom;
+    return {panel.y + static_cast<float>(top), panel.y + static_cast<float>(bottom)};
+}
+
+// A results column as a whole: its title stands in the panel's header band,
+// and the column fills the panel as it does at 900 x 600.
+std::vector<std::string> column_findings(const ResultsColumn& column, const std::string& player) {
+    std::vector<std::string> findings;
+    const Rectangle panel = column.frame.dest;
+    const auto [bandTop, bandBottom] = header_band(panel);
+    const UIText& title = column.title;
+    if (title.position.y < bandTop || title.position.y + title.measured.y > bandBottom) {
+        std::ostringstream line;
+        line << player << "'s title, rows " << title.position.y << " to "
+             << title.position.y + title.measured.y << ", is not inside the header band, rows " << bandTop
+             << " to " << bandBottom;
+        findings.push_back(line.str());
+    }
+    const float span = column.scoreFrame.dest.y + column.scoreFrame.dest.height - title.position.y;
+    if (span < FILLED_PANEL * panel.height) {
+        std::ostringstream line;
+        line << player << "'s column spans " << std::round(100 * span / panel.height)
+             << "% of its panel's height";
+        findings.push_back(line.str());
+    }
+    return findings;
+}
+
 }  // namespace
 
 class LevelTextAudit : public PlayTest {
 protected:
+    // Findings of a screen's own layout, beside the frame's.
+    using LayoutCheck = std::function<std::vector<std::string>(PlayLoop&)>;
+
     // At every size: starts the level, lets `setup` change it in the first
     // frame and audits the first frame for which `due` says so (a key then
-    // leaves it), until the loop ends or `frames` have run.
+    // leaves it), with `layout` if given, until the loop ends or `frames`
+    // have run.
     void AuditLevel(const std::string& state, int players, int level, int modifier,
                     const std::function<void(PlayLoop&, FrameScript&)>& setup,
-                    const std::function<bool(PlayLoop&)>& due, long frames) {
+                    const std::function<bool(PlayLoop&)>& due, long frames, const LayoutCheck& layout = {}) {
         for (const auto& size : frame_audit::audit_sizes()) {
             const int width = size.first;
             const int height = size.second;
@@ -47,7 +101,12 @@ protected:
             script.Watch([&](long frame) {
                 if (audited || !due(play)) return;
                 audited = true;
-                Audit(state, width, height);
+                std::vector<std::string> found = frame_audit::audit_frame();
+                if (layout) {
+                    const std::vector<std::string> own = layout(play);
+                    found.insert(found.end(), own.begin(), own.end());
+                }
+                Audit(state, width, height, found);
                 script.Tap(frame + 1, KEY_ENTER);
             });
             script.At(frames, [&] { script.Close(); });
@@ -60,10 +119,10 @@ protected:
         SetWindowSize(900, 600);
     }
 
-    void Audit(const std::string& state, int width, int height) {
+    void Audit(const std::string& state, int width, int height, const std::vector<std::string>& found) {
         const std::string where =
             state + " at " + std::to_string(width) + "x" + std::to_string(height);
-        for (const std::string& finding : frame_audit::audit_frame()) {
+        for (const std::string& finding : found) {
             findings.push_back(where + ": " + finding);
         }
     }
@@ -105,7 +164,15 @@ protected:
         const auto results = [](PlayLoop& play) { return play.resultsShown; };
         for (const Ending& e : endings) {
             const auto end = [this, &e](PlayLoop&, FrameScript&) { EndWith(e.players, e.p1Won, e.p2Won); };
-            AuditLevel(e.state, e.players, e.level, -1, end, results, ENDING_FRAMES);
+            const auto columns = [&e](PlayLoop& play) {
+                std::vector<std::string> found = column_findings(play.results.p1Column, "player 1");
+                if (e.players == 2) {
+                    const std::vector<std::string> p2 = column_findings(play.results.p2Column, "player 2");
+                    found.insert(found.end(), p2.begin(), p2.end());
+                }
+                return found;
+            };
+            AuditLevel(e.state, e.players, e.level, -1, end, results, ENDING_FRAMES, columns);
         }
         ExpectNoFindings();
     }

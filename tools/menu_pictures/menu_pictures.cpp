@@ -1,5 +1,5 @@
-// Takes the pictures of the title screen, the menus and a level's head-up
-// display shown in the README: the real program, run headless at each
+// Takes the pictures of the title screen, the menus (the main menu in the
+// old style too) and a level's head-up display shown in the README: the real program, run headless at each
 // window size with scripted key presses, its frames read back and written
 // as PNG files.
 //
@@ -35,20 +35,30 @@ struct Step {
 constexpr long TITLE_SCREEN_FRAME = 10;
 constexpr long MAIN_MENU_FRAME = 14;
 
-// One run of the program each, from the main menu.
-const std::vector<std::vector<Step>> RUNS = {
-    {{{}, 0, "main-menu"}},
-    {{{KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_ENTER, KEY_RIGHT, KEY_RIGHT}, 2, "level-select-level-3"}},
-    {{{KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT}, 2, "settings-fullwindowed"}},
-    {{{KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_UP, KEY_UP, KEY_ENTER, KEY_DOWN, KEY_RIGHT}, 2, "key-bindings"}},
+// One run of the program, from the main menu, in the old style or not.
+struct Run {
+    bool oldStyle;
+    std::vector<Step> steps;
+};
+
+const std::vector<Run> RUNS = {
+    {false, {{{}, 0, "main-menu"}}},
+    {true, {{{}, 0, "old-style-main-menu"}}},
+    {false,
+     {{{KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_ENTER, KEY_RIGHT, KEY_RIGHT}, 2, "level-select-level-3"}}},
+    {false, {{{KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT}, 2, "settings-fullwindowed"}}},
+    {false,
+     {{{KEY_DOWN, KEY_DOWN, KEY_ENTER, KEY_UP, KEY_UP, KEY_ENTER, KEY_DOWN, KEY_RIGHT}, 2, "key-bindings"}}},
     // A speed run of the first mountain, its stopwatch past two seconds,
     // left through the pause menu for the results; back in the menus, the
     // window can close without ending the process.
-    {{{KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_ENTER, KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_UP, KEY_ENTER},
-      150,
-      "hud-speed-run"},
-     {{KEY_BACKSPACE, KEY_DOWN, KEY_ENTER}, 240, "results-lost"},
-     {{KEY_ENTER}, 4, ""}},
+    {false,
+     {{{KEY_ENTER, KEY_ENTER, KEY_SPACE, KEY_ENTER, KEY_ENTER, KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_UP,
+        KEY_ENTER},
+       150,
+       "hud-speed-run"},
+      {{KEY_BACKSPACE, KEY_DOWN, KEY_ENTER}, 240, "results-lost"},
+      {{KEY_ENTER}, 4, ""}}},
 };
 
 void press(long frame, long at, int key) {
@@ -56,13 +66,14 @@ void press(long frame, long at, int key) {
     if (frame == at + 1) tc::SetKey(key, false);
 }
 
-// Runs the program once through one list of steps at one size.
-void take_run(int width, int height, const std::vector<Step>& steps, const fs::path& output) {
+// Runs the program once through one run's steps at one size.
+void take_run(int width, int height, const Run& run, const fs::path& output) {
     {
         std::ofstream settings("settings.ini");
         settings << "[Graphics]\nScreenWidth=" << width << "\nScreenHeight=" << height
-                 << "\nDisplayMode=0\nFPSLimit=60\n[Audio]\nVolume=0\n";
+                 << "\nDisplayMode=0\nFPSLimit=60\nOldFashioned=" << run.oldStyle << "\n[Audio]\nVolume=0\n";
     }
+    const std::vector<Step>& steps = run.steps;
     tc::SetMonitorSize(width, height);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     // The frame of each key press and of each picture.
@@ -77,7 +88,7 @@ void take_run(int width, int height, const std::vector<Step>& steps, const fs::p
         at += step.settle;
         if (*step.name != '\0') shots.emplace_back(at, step.name);
     }
-    const bool withTitle = steps.front().keys.empty();
+    const bool withTitle = steps.front().keys.empty() && !run.oldStyle;
     tc::SetFrameHook([&, at](long frame) {
         press(frame, 0, KEY_SPACE);
         press(frame, 2, KEY_SPACE);
@@ -94,7 +105,7 @@ void take_run(int width, int height, const std::vector<Step>& steps, const fs::p
 }
 
 void take_pictures(int width, int height, const fs::path& output) {
-    for (const std::vector<Step>& steps : RUNS) take_run(width, height, steps, output);
+    for (const Run& run : RUNS) take_run(width, height, run, output);
 }
 
 }  // namespace

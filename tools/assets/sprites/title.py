@@ -54,10 +54,12 @@ def sky_day():
 
 
 def sky_dusk():
-    """Title background 1: dusk, with stars and the first light of an aurora."""
+    """Title background 1: dusk, with stars and the first light of an aurora.
+    The afterglow stays low and deep, so the menus' white words read on the
+    sky wherever the mountain has drifted away from them."""
     rng = random.Random(5)
     img = Image(300, 200)
-    _gradient(img, [(0, (22, 20, 60)), (0.45, (92, 66, 140)), (0.8, (236, 150, 140)), (1, (252, 206, 150))])
+    _gradient(img, [(0, (22, 20, 60)), (0.45, (92, 66, 140)), (0.8, (196, 110, 128)), (1, (236, 164, 140))])
     for _ in range(90):
         x, y = rng.randrange(300), rng.randrange(90)
         img.blend(x, y, P.WHITE, 0.4 + rng.random() * 0.6)
@@ -65,7 +67,10 @@ def sky_dusk():
         mid = 34 + 10 * math.sin(x / 23) + 4 * math.sin(x / 7)
         for k in range(24):
             img.blend(x, round(mid) + k - 8, (120, 250, 180), 0.3 * (1 - k / 24) * (0.6 + 0.4 * math.sin(x / 5)))
-    _clouds(img, rng, 5, (250, 190, 180), (200, 130, 150), (110, 150))
+    # The clouds are lit from below the horizon but stay deeper than the
+    # sky behind them: the mountain drifts away from the menus' words and
+    # leaves them on the clouds.
+    _clouds(img, rng, 5, (156, 88, 136), (120, 66, 118), (110, 150))
     return img
 
 
@@ -205,24 +210,36 @@ def old_sign():
     return img
 
 
+OLD_GROUND, OLD_BRICK, OLD_ICE = (0, 120, 0), (168, 76, 0), (0, 88, 248)
+
+
 def old_background():
-    """The retro backdrop: black sky and a stepped brick mountain."""
+    """The retro backdrop: black night sky over a grass ground between two
+    stepped brick mountains. The menus' column and the intro's logos stand
+    in the black valley between them, where white, blue and red words read;
+    the bricks and ice are deep enough for those words once a menu darkens
+    them."""
     img = Image(300, 200, (0, 0, 0))
     rng = random.Random(12)
     for _ in range(50):
         img.set(rng.randrange(300), rng.randrange(100), (252, 252, 252))
-    for step in range(8):
-        w = 300 - step * 34
+    _old_bricks(img, 0, 186, 300, OLD_GROUND, 0)
+    for step in range(1, 7):
+        w = 100 - (step - 1) * 14
         y = 200 - (step + 1) * 14
-        x = (300 - w) // 2
-        color = ((0, 168, 0), (168, 76, 0), (168, 76, 0), (168, 76, 0), (60, 188, 252), (60, 188, 252),
-                 (60, 188, 252), (252, 252, 252))[step]
-        img.rect(x, y, w, 14, color)
-        for bx in range(x, x + w, 8):
-            img.rect(bx + (4 if step % 2 else 0), y, 1, 14, (0, 0, 0))
-        img.rect(x, y + 6, w, 1, (0, 0, 0))
-        img.rect(x, y + 13, w, 1, (0, 0, 0))
+        color = OLD_ICE if step >= 5 else OLD_BRICK
+        _old_bricks(img, 0, y, w, color, step)
+        _old_bricks(img, 300 - w, y, w, color, step)
     return img
+
+
+def _old_bricks(img, x, y, w, color, step):
+    """One 14-row step of bricks, every other step's joints shifted."""
+    img.rect(x, y, w, 14, color)
+    for bx in range(x, x + w, 8):
+        img.rect(bx + (4 if step % 2 else 0), y, 1, 14, (0, 0, 0))
+    img.rect(x, y + 6, w, 1, (0, 0, 0))
+    img.rect(x, y + 13, w, 1, (0, 0, 0))
 
 
 def notice():
