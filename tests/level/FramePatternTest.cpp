@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ std::string scene_name(const Scene& s) {
     return std::string(SIZES[s.size].name) + "_Mountain" + std::to_string(s.level + 1) + "_" +
            std::to_string(s.players) + "P_" + name_of(s.moment);
 }
+
+// How the test runner shows a scene: by its name rather than its bytes.
+void PrintTo(const Scene& s, std::ostream* out) { *out << scene_name(s); }
 
 // What a run leaves three seconds after the moment.
 struct Outcome {
