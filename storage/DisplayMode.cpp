@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FileNotices.h"
+#include "platform/monitor_area.h"
 #include "raylib.h"
 #include "SettingsStore.h"
 
@@ -52,8 +53,8 @@ std::string to_string(DISPLAY_MODE_ENUM mode) {
 }
 
 void fit_window_to_display() {
-    const int displayWidth = GetMonitorWidth(0);
-    const int displayHeight = GetMonitorHeight(0);
+    const int displayWidth = GetMonitorUsableWidth(0);
+    const int displayHeight = GetMonitorUsableHeight(0);
     const bool known = displayWidth > 0 && displayHeight > 0;
     if (!known || (*WINDOW_WIDTH <= displayWidth && *WINDOW_HEIGHT <= displayHeight)) {
         return;
@@ -62,7 +63,7 @@ void fit_window_to_display() {
     *WINDOW_WIDTH = std::min(*WINDOW_WIDTH, displayWidth);
     *WINDOW_HEIGHT = std::min(*WINDOW_HEIGHT, displayHeight);
     tell_player(std::string(SETTINGS_FILE) + ": [Graphics] a window of " + wanted +
-                " is larger than the display (" + size_text(displayWidth, displayHeight) + "); using " +
+                " is larger than the display shows (" + size_text(displayWidth, displayHeight) + "); using " +
                 size_text(*WINDOW_WIDTH, *WINDOW_HEIGHT));
 }
 

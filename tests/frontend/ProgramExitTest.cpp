@@ -186,7 +186,7 @@ TEST_F(ProgramExit, InterruptOrTerminateEndsTheGameWithItsFinalSave) {
         Game game(HEADLESS);
         // Said once the window is open and its display known.
         ASSERT_TRUE(
-            game.WaitForOutput("settings.ini: [Graphics] a window of 900 x 8000 is larger than the display"))
+            game.WaitForOutput("settings.ini: [Graphics] a window of 900 x 8000 is larger than the display shows"))
             << game.stdout_text;
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.stderr_text;

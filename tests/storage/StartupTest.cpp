@@ -242,7 +242,7 @@ std::vector<SettingsCase> damaged_settings() {
                                      .insert(custom.find("[Graphics]"), "FPSLimit=30\n");
     const std::string switchOff = custom_with("Game", "AdvancedAI", "0");
     const char* const windowTooLarge =
-        "settings.ini: [Graphics] a window of 8000 x 8000 is larger than the display (1920 x 1080); using "
+        "settings.ini: [Graphics] a window of 8000 x 8000 is larger than the display shows (1920 x 1080); using "
         "1920 x 1080";
     return {
         {"every setting missing", "", all_missing(), DEFAULT_SETTINGS_TEXT},
@@ -282,7 +282,7 @@ std::vector<SettingsCase> damaged_settings() {
         {"a window wider than the display",
          custom_with("Graphics", "ScreenWidth", "2560"),
          {warning_line(
-             "settings.ini: [Graphics] a window of 2560 x 720 is larger than the display (1920 x 1080); "
+             "settings.ini: [Graphics] a window of 2560 x 720 is larger than the display shows (1920 x 1080); "
              "using 1920 x 720")},
          custom_with("Graphics", "ScreenWidth", "1920")},
     };
