@@ -36,7 +36,7 @@ PlayLoop::PlayLoop(Level& level)
     level.altMusic.Init();
     // The birds' flights and rests are timed by the level's clock, so a
     // stalled or busy machine delays them as it delays everything else.
-    set_millis_clock([this] { return static_cast<std::uint32_t>(stepsRun * 1000 / 60); });
+    set_millis_clock([this] { return static_cast<std::uint32_t>(stepsRun * 1000 / STEPS_PER_SECOND); });
     GameSystem::Start();
 }
 

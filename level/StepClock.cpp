@@ -14,10 +14,12 @@ constexpr double STEP = SIMULATION_STEP;
 int StepClock::StepsFor(float frameSeconds) {
     carried += std::max(0.0f, frameSeconds);
     const double whole = std::round(carried / STEP);
-    const int steps = static_cast<int>(std::min<double>(whole, MAX_STEPS_PER_FRAME));
-    carried -= steps * STEP;
-    carried = std::min(carried, STEP / 2);
-    return steps;
+    if (whole > MAX_STEPS_PER_FRAME) {
+        carried = 0;
+        return MAX_STEPS_PER_FRAME;
+    }
+    carried -= whole * STEP;
+    return static_cast<int>(whole);
 }
 
 SimulationStep::SimulationStep() {
