@@ -173,6 +173,19 @@ TEST_F(AssetsTest, PicturesOfMorePixelsThanTheCapAreRefusedInAnyFormat) {
     UnloadImage(image);
 }
 
+// Formats no picture of ours comes in are not read at all: a text-based
+// PNM header whose width overflows an int (found by the fuzzer) is refused
+// like any other bytes the decoder does not know.
+TEST_F(AssetsTest, PicturesInFormatsLeftOutAreRefused) {
+    const std::string pnm = dir_.File("huge_pnm.png");
+    platform_test::WriteFile(pnm, std::vector<unsigned char>{'P', '5', ' ', '5', '5', '5', '5', '5', '5', '5', '5', '5',
+                                                             '5', '5', '5', '5', '5', ' ', '8', ' ', '2', '5', '5', '\n'});
+    Image image{};
+    EXPECT_EQ(CapturedStdout([&] { image = LoadImage(pnm.c_str()); }),
+              "WARNING: IMAGE: [" + pnm + "] Failed to load image data\n");
+    EXPECT_TRUE(IsEmpty(image));
+}
+
 // The decoder would reserve what a chunk claims; a chunk longer than what
 // follows it in the file is refused from its length alone.
 TEST_F(AssetsTest, ChunksLongerThanTheFileAreRefusedBeforeDecoding) {
