@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "Mountain.h"
+#include "platform/frame_clock.h"
+#include "platform/input_moment.h"
 #include "actors/Fliss.h"
 #include "actors/Morsk.h"
 #include "actors/Osgar.h"
@@ -61,7 +63,7 @@ void PlayLoop::Frame() {
         windowClosed = true;
         quit = true;
     }
-    const int steps = stepClock.StepsFor(GetFrameTime());
+    const int steps = stepClock.StepsFor(GetFrameTime(), steps_bound(GetMaxFrameTime()));
     BeginDrawing();
     ClearBackground(BLACK);
     if (gameState == ENDING) {
@@ -71,17 +73,23 @@ void PlayLoop::Frame() {
         background().Draw();
         readPauseKeys();
         if (gameState == PLAYING) {
+            // Presses that came while the level was not playing (before it
+            // began, or paused) were meant for that.
+            if (!playedLastFrame) ForgetUnreadPresses();
             playFrame(steps);
         } else {
             pauseStep();
         }
     }
+    playedLastFrame = gameState == PLAYING;
     EndDrawing();
 }
 
+// The frame's steps share the time of the frame before, whose input the
+// last poll brought: each reads the keys at the end of its own part of it.
 void PlayLoop::runSteps(int steps, const std::function<void()>& step, const std::function<bool()>& going) {
     for (int i = 0; i < steps && going(); ++i) {
-        SimulationStep simulated;
+        SimulationStep simulated(static_cast<float>(i + 1) / static_cast<float>(steps));
         step();
         ++stepsRun;
     }

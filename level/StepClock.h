@@ -4,6 +4,11 @@
 
 #include "FrameBound.h"
 
+// The most steps a frame may run when frames are reported as at most
+// `longestFrame` seconds (0: no bound): enough for the whole of such a
+// frame, and never fewer than MAX_STEPS_PER_FRAME.
+int steps_bound(float longestFrame);
+
 class StepClock {
 public:
     // The steps the frame that lasted `frameSeconds` runs: the steps by
@@ -12,19 +17,20 @@ public:
     // near a whole number of steps runs that number (a 60 Hz frame that
     // jitters by a millisecond runs one step, not none and then two), and
     // what a frame leaves over is carried into the next. A frame never runs
-    // more than MAX_STEPS_PER_FRAME steps; what it had beyond is dropped.
-    int StepsFor(float frameSeconds);
+    // more than `maxSteps` steps; what it had beyond is dropped.
+    int StepsFor(float frameSeconds, int maxSteps = MAX_STEPS_PER_FRAME);
 
 private:
     // Frame time played but not yet stepped: within half a step either way.
     double carried = 0;
 };
 
-// While one lives, GetFrameTime reads the simulation step: everything that
-// runs inside one step of the level sees that step as its frame time.
+// While one lives, GetFrameTime reads the simulation step, and the keys and
+// buttons read as at the step's moment: `share` of the last frame's time,
+// which the frame's steps divide between them.
 class SimulationStep {
 public:
-    SimulationStep();
+    explicit SimulationStep(float share);
     ~SimulationStep();
     SimulationStep(const SimulationStep&) = delete;
     SimulationStep& operator=(const SimulationStep&) = delete;

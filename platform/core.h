@@ -30,9 +30,11 @@ bool DrawLogOn();
 void LogDraw(testing_control::DrawRecord record);
 void ClearDrawLog();
 
-// input.cpp: the poll that ends every EndDrawing.
+// input.cpp: the poll that ends every EndDrawing, covering the frame's
+// time; SDL's clock at the last one, as events are stamped.
 void ResetInput();
-void PollInput();
+void PollInput(double frameSeconds);
+Uint32 LastPollTicks();
 void CloseGamepads();
 // The slot a joystick instance should take when it appears (test devices).
 void ReserveGamepadSlot(SDL_JoystickID instance, int slot);

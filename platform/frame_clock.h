@@ -6,13 +6,15 @@
 #ifndef KALVORA_PLATFORM_FRAME_CLOCK_H
 #define KALVORA_PLATFORM_FRAME_CLOCK_H
 
-// From now on GetFrameTime reports at most `seconds`, whether the frame was
-// measured or fixed by a test; shorter frames are reported exactly as they
-// are. A value <= 0 (the default, also after the window is shut down)
-// removes the bound: GetFrameTime is then unbounded, as raylib's is.
+// From now on GetFrameTime reports at most `seconds`, or one frame of the
+// cap SetTargetFPS set where that is longer, whether the frame was measured
+// or fixed by a test; shorter frames are reported exactly as they are. A
+// value <= 0 (the default, also after the window is shut down) removes the
+// bound: GetFrameTime is then unbounded, as raylib's is.
 void SetMaxFrameTime(float seconds);
 
-// The bound set, or 0 for none.
+// The bound in force (the longer of the one set and a frame of the cap), or
+// 0 for none.
 float GetMaxFrameTime();
 
 // While a step is set, GetFrameTime reports exactly `seconds`, whatever the

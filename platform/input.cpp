@@ -2,11 +2,15 @@
 // runs at the end of EndDrawing and nowhere else. A key or button that went
 // down and up again between two polls still reads as pressed and down for the
 // one frame after the poll that saw it, and up in the frame after that: on a
-// slow frame a quick tap must not vanish.
+// slow frame a quick tap must not vanish. Each change also keeps the moment
+// it came at, for a loop that reads the frame's time moment by moment.
+#include <algorithm>
 #include <cstring>
 #include <map>
 
 #include "core.h"
+#include "input_moment.h"
+#include "input_timeline.h"
 #include "keymap.h"
 
 namespace plat {
@@ -26,6 +30,7 @@ struct Keyboard {
     int queue[KEY_QUEUE_CAPACITY];
     int queued;
     int taken;
+    InputTimeline timeline{KEY_COUNT};
 };
 
 struct Gamepad {
@@ -36,6 +41,13 @@ struct Gamepad {
     bool wentDown[BUTTON_COUNT];           // since the last poll, even if up again
     bool releaseAtNextPoll[BUTTON_COUNT];  // tapped
     float axes[AXIS_COUNT];
+    InputTimeline timeline{BUTTON_COUNT};
+};
+
+// The time the poll under way covers, from the one before it.
+struct PollSpan {
+    Uint32 lastTicks = 0;  // SDL's clock at the last poll, as events are stamped
+    double seconds = 0;    // the frame's time, measured or fixed by a test
 };
 
 // raylib's button for each SDL controller button, in the order raylib walks
@@ -66,9 +78,19 @@ Keyboard keyboard;
 Gamepad gamepads[GAMEPAD_COUNT];
 int lastGamepadButton = 0;
 std::map<SDL_JoystickID, int> reservedSlots;
+PollSpan pollSpan;
+// The queries answer as of a moment of the last frame, not for the frame.
+bool readingMoments = false;
 
 bool KeyInRange(int key) { return key >= 0 && key < KEY_COUNT; }
 bool GamepadIn(int gamepad) { return gamepad >= 0 && gamepad < GAMEPAD_COUNT && gamepads[gamepad].joystick != nullptr; }
+
+// Where an event stamped `timestamp` falls in the time the poll covers.
+float ShareOf(Uint32 timestamp) {
+    const double since = static_cast<Sint32>(timestamp - pollSpan.lastTicks);
+    const double span = std::max(pollSpan.seconds * 1000.0, 1.0);
+    return static_cast<float>(std::clamp(since / span, 0.0, 1.0));
+}
 
 // Modifiers as raylib sees them when it tells a screenshot from a recording.
 bool OnlyControlHeld(Uint16 lockModifiers) {
@@ -92,6 +114,7 @@ void OnKeyDown(const SDL_KeyboardEvent &event) {
     if (key == ExitKey()) RequestWindowClose();
     keyboard.current[key] = true;
     keyboard.releaseAtNextPoll[key] = false;
+    keyboard.timeline.Add(key, true, ShareOf(event.timestamp));
     if (keyboard.queued < KEY_QUEUE_CAPACITY) keyboard.queue[keyboard.queued++] = key;
 }
 
@@ -99,6 +122,7 @@ void OnKeyDown(const SDL_KeyboardEvent &event) {
 void OnKeyUp(const SDL_KeyboardEvent &event) {
     const int key = KeyCodeFromScancode(event.keysym.scancode);
     if (key == 0) return;
+    keyboard.timeline.Add(key, false, ShareOf(event.timestamp));
     if (keyboard.current[key] && !keyboard.previous[key]) {
         keyboard.releaseAtNextPoll[key] = true;
     } else {
@@ -172,15 +196,21 @@ void OnWindowEvent(const SDL_WindowEvent &event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         std::memset(keyboard.current, 0, sizeof(keyboard.current));
         std::memset(keyboard.releaseAtNextPoll, 0, sizeof(keyboard.releaseAtNextPoll));
+        for (int key = 0; key < KEY_COUNT; ++key) {
+            if (keyboard.timeline.Latest(key)) keyboard.timeline.Add(key, false, ShareOf(event.timestamp));
+        }
     }
 }
 
-// Polling the controller later would miss a button that is already up again.
-void OnButtonDown(const SDL_ControllerButtonEvent& event) {
+// Polling the controller later would miss a button that is already up again,
+// and would not know when it changed.
+void OnButton(const SDL_ControllerButtonEvent& event, bool down) {
     const int slot = SlotOf(event.which);
     if (slot < 0) return;
     for (const ButtonPair& pair : BUTTONS) {
-        if (pair.sdl == event.button) gamepads[slot].wentDown[pair.button] = true;
+        if (pair.sdl != event.button) continue;
+        if (down) gamepads[slot].wentDown[pair.button] = true;
+        gamepads[slot].timeline.Add(pair.button, down, ShareOf(event.timestamp));
     }
 }
 
@@ -189,7 +219,10 @@ void HandleEvent(const SDL_Event &event) {
         case SDL_KEYDOWN: OnKeyDown(event.key); break;
         case SDL_KEYUP: OnKeyUp(event.key); break;
         case SDL_CONTROLLERBUTTONDOWN:
-            OnButtonDown(event.cbutton);
+            OnButton(event.cbutton, true);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            OnButton(event.cbutton, false);
             break;
         case SDL_JOYDEVICEADDED: OnDeviceAdded(event.jdevice.which); break;
         case SDL_JOYDEVICEREMOVED: OnDeviceRemoved(event.jdevice.which); break;
@@ -206,6 +239,15 @@ float StickValue(Sint16 raw) {
 
 // SDL reports triggers as 0..32767; raylib as -1 (released) .. 1.
 float TriggerValue(Sint16 raw) { return static_cast<float>(raw) / 32767.0f * 2.0f - 1.0f; }
+
+// What the poll read and no event told (the triggers, read from their axes,
+// or a button held as the pad was connected) changes at the poll's moment.
+void MatchTimelineToPoll(Gamepad& pad) {
+    for (int button = 0; button < BUTTON_COUNT; ++button) {
+        const bool held = pad.current[button] && !pad.releaseAtNextPoll[button];
+        if (pad.timeline.Latest(button) != held) pad.timeline.Add(button, held, 1.0f);
+    }
+}
 
 void ReadGamepad(Gamepad &pad) {
     ReleaseTapped(pad.current, pad.releaseAtNextPoll, BUTTON_COUNT);
@@ -225,6 +267,7 @@ void ReadGamepad(Gamepad &pad) {
     pad.current[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_LEFT_TRIGGER] > AXIS_DEAD_ZONE;
     pad.current[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = pad.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] > AXIS_DEAD_ZONE;
     std::memset(pad.wentDown, 0, sizeof(pad.wentDown));
+    MatchTimelineToPoll(pad);
 }
 
 }  // namespace
@@ -232,20 +275,32 @@ void ReadGamepad(Gamepad &pad) {
 void ResetInput() {
     keyboard = Keyboard{};
     lastGamepadButton = 0;
+    readingMoments = false;
+    pollSpan = PollSpan{SDL_GetTicks(), 0};
 }
 
-void PollInput() {
+void PollInput(double frameSeconds) {
+    const Uint32 ticks = SDL_GetTicks();
+    pollSpan.seconds = frameSeconds;
     keyboard.queued = 0;
     keyboard.taken = 0;
     lastGamepadButton = 0;
     ReleaseTapped(keyboard.current, keyboard.releaseAtNextPoll, KEY_COUNT);
     std::memcpy(keyboard.previous, keyboard.current, sizeof(keyboard.current));
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
-    for (int slot = 0; slot < GAMEPAD_COUNT; ++slot) {
-        if (gamepads[slot].joystick != nullptr) ReadGamepad(gamepads[slot]);
+    keyboard.timeline.BeginPoll();
+    for (Gamepad& pad : gamepads) pad.timeline.BeginPoll();
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+        for (int slot = 0; slot < GAMEPAD_COUNT; ++slot) {
+            if (gamepads[slot].joystick != nullptr) ReadGamepad(gamepads[slot]);
+        }
     }
+    pollSpan.lastTicks = ticks;
+}
+
+Uint32 LastPollTicks() {
+    return pollSpan.lastTicks;
 }
 
 void CloseGamepads() {
@@ -260,14 +315,35 @@ void ReserveGamepadSlot(SDL_JoystickID instance, int slot) { reservedSlots[insta
 
 using plat::gamepads;
 using plat::keyboard;
+using plat::readingMoments;
+
+void ReadInputAt(float share) {
+    readingMoments = true;
+    keyboard.timeline.ReadAt(share);
+    for (plat::Gamepad& pad : gamepads) pad.timeline.ReadAt(share);
+}
+
+void ReadInputPerFrame() {
+    readingMoments = false;
+}
+
+void ForgetUnreadPresses() {
+    keyboard.timeline.ForgetUnreadPresses();
+    for (plat::Gamepad& pad : gamepads) pad.timeline.ForgetUnreadPresses();
+}
 
 extern "C" {
 
 bool IsKeyPressed(int key) {
-    return plat::KeyInRange(key) && keyboard.current[key] && !keyboard.previous[key];
+    if (!plat::KeyInRange(key)) return false;
+    if (readingMoments) return keyboard.timeline.Pressed(key);
+    return keyboard.current[key] && !keyboard.previous[key];
 }
 
-bool IsKeyDown(int key) { return plat::KeyInRange(key) && keyboard.current[key]; }
+bool IsKeyDown(int key) {
+    if (!plat::KeyInRange(key)) return false;
+    return readingMoments ? keyboard.timeline.Down(key) : keyboard.current[key];
+}
 
 int GetKeyPressed(void) {
     if (keyboard.taken >= keyboard.queued) return 0;
@@ -278,12 +354,15 @@ bool IsGamepadAvailable(int gamepad) { return plat::GamepadIn(gamepad); }
 
 bool IsGamepadButtonPressed(int gamepad, int button) {
     if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::BUTTON_COUNT) return false;
-    return gamepads[gamepad].current[button] && !gamepads[gamepad].previous[button];
+    const plat::Gamepad& pad = gamepads[gamepad];
+    if (readingMoments) return pad.timeline.Pressed(button);
+    return pad.current[button] && !pad.previous[button];
 }
 
 bool IsGamepadButtonDown(int gamepad, int button) {
     if (!plat::GamepadIn(gamepad) || button < 0 || button >= plat::BUTTON_COUNT) return false;
-    return gamepads[gamepad].current[button];
+    const plat::Gamepad& pad = gamepads[gamepad];
+    return readingMoments ? pad.timeline.Down(button) : pad.current[button];
 }
 
 int GetGamepadButtonPressed(void) { return plat::lastGamepadButton; }

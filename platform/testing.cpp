@@ -65,11 +65,25 @@ Sint16 RawTrigger(float value) {
     return static_cast<Sint16>(std::floor(clamped * 32767.5 - 0.5));
 }
 
+// SDL's clock `moment` seconds after the last poll, as events are stamped.
+Uint32 StampOf(float moment) {
+    return plat::LastPollTicks() + static_cast<Uint32>(std::lround(std::fmax(0.0f, moment) * 1000.0f));
+}
+
+// The button events just queued, stamped anew: SDL stamps them with the
+// present as it queues them.
+void RestampButtonEvents(Uint32 timestamp) {
+    SDL_Event events[8];
+    const int count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_JOYBUTTONDOWN, SDL_CONTROLLERBUTTONUP);
+    for (int index = 0; index < count; ++index) events[index].common.timestamp = timestamp;
+    if (count > 0) SDL_PeepEvents(events, count, SDL_ADDEVENT, 0, 0);
+}
+
 }  // namespace
 
 void SetFixedFrameTime(float seconds) { plat::OverrideFrameTime(seconds); }
 
-void SetKey(int key, bool down) {
+void SetKey(int key, bool down, float moment) {
     const SDL_Scancode scancode = plat::ScancodeFromKeyCode(key);
     if (scancode == SDL_SCANCODE_UNKNOWN || SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     const bool wasDown = keysDown.count(key) != 0;
@@ -77,12 +91,14 @@ void SetKey(int key, bool down) {
     SDL_Event event;
     SDL_zero(event);
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.timestamp = StampOf(moment);
     event.key.windowID = plat::Window() != nullptr ? SDL_GetWindowID(plat::Window()) : 0;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = (down && wasDown) ? 1 : 0;
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-    SDL_PushEvent(&event);
+    // Added as it is: pushing it would stamp it with the present.
+    SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0);
     if (down) {
         keysDown.insert(key);
     } else {
@@ -120,7 +136,7 @@ void DisconnectGamepad(int gamepad) {
     pads[gamepad] = VirtualPad{};
 }
 
-void SetGamepadButton(int gamepad, int button, bool down) {
+void SetGamepadButton(int gamepad, int button, bool down, float moment) {
     if (!PadConnected(gamepad)) return;
     if (button == GAMEPAD_BUTTON_LEFT_TRIGGER_2 || button == GAMEPAD_BUTTON_RIGHT_TRIGGER_2) {
         // These two are the triggers, pulled fully or released.
@@ -135,6 +151,7 @@ void SetGamepadButton(int gamepad, int button, bool down) {
     // so the change is queued as a real device's would be, and a press and
     // release set between two frames arrives as both events.
     SDL_JoystickUpdate();
+    RestampButtonEvents(StampOf(moment));
 }
 
 void SetGamepadAxis(int gamepad, int axis, float value) {

@@ -3,7 +3,9 @@
 //
 // Scripted input is applied at the next input poll (the end of EndDrawing),
 // exactly as real device events would be, so a key set down before frame N's
-// EndDrawing reads as pressed throughout frame N+1.
+// EndDrawing reads as pressed throughout frame N+1. A key or button change
+// is stamped with a moment, as a device's events are: `moment` seconds after
+// the last poll (the end of the frame before), 0 by default.
 #ifndef KALVORA_PLATFORM_TESTING_H
 #define KALVORA_PLATFORM_TESTING_H
 
@@ -22,14 +24,14 @@ void SetFixedFrameTime(float seconds);
 // Keyboard, by raylib key code. The change is delivered through the same
 // event path as a physical key (press, release, key queue, exit key, F12).
 // Setting a key down that is already down sends an auto-repeat event.
-void SetKey(int key, bool down);
+void SetKey(int key, bool down, float moment = 0);
 
 // Gamepads, through a virtual device in slot `gamepad` (0 to 3).
 void ConnectGamepad(int gamepad);
 void DisconnectGamepad(int gamepad);
 // A button's change is queued at once, as a real device's event would be,
 // so a press and release set between two frames arrives as a tap.
-void SetGamepadButton(int gamepad, int button, bool down);
+void SetGamepadButton(int gamepad, int button, bool down, float moment = 0);
 // Axis value as raylib reports it: sticks -1..1, triggers -1 (rest)..1.
 void SetGamepadAxis(int gamepad, int axis, float value);
 

@@ -234,8 +234,8 @@ void SetTargetFPS(int fps) {
 
 float GetFrameTime(void) {
     if (frameClock.step > 0.0f) return frameClock.step;
-    const double longest = frameClock.longest;
-    if (longest > 0.0 && frameClock.frame > longest) return frameClock.longest;
+    const float longest = GetMaxFrameTime();
+    if (longest > 0.0f && frameClock.frame > longest) return longest;
     return static_cast<float>(frameClock.frame);
 }
 
@@ -328,7 +328,7 @@ void EndDrawing(void) {
         frameClock.previous = now;
     }
     plat::RunFrameHook();
-    plat::PollInput();
+    plat::PollInput(frameClock.frame);
 }
 
 void ClearBackground(Color color) { plat::ClearCanvas(color); }
@@ -346,7 +346,12 @@ int GetRandomValue(int min, int max) {
 
 void SetMaxFrameTime(float seconds) { frameClock.longest = seconds > 0.0f ? seconds : 0.0f; }
 
-float GetMaxFrameTime() { return frameClock.longest; }
+// A frame the cap asks for is never cut: a cap below the bound's frame rate
+// still plays at full speed.
+float GetMaxFrameTime() {
+    if (frameClock.longest <= 0.0f) return 0.0f;
+    return std::max(frameClock.longest, static_cast<float>(frameClock.target));
+}
 
 int GetMonitorUsableWidth(int monitor) { return plat::UsableSize(monitor, true); }
 
