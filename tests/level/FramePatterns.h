@@ -9,11 +9,18 @@ enum class FramePattern {
     STEADY_60,
     STEADY_30,
     STEADY_15,
+    // Caps the settings file may hold though the menu does not offer them.
+    STEADY_120,
+    STEADY_45,
+    STEADY_10,
     ALTERNATING_60_30,
     ALTERNATING_240_15,
     // Drawn at random between a 240th of a second and 0.3 s, evenly on a
     // logarithmic scale, so short, middling and stalled frames all come.
     RANDOM,
+    // The same between a 240th and a 15th of a second: no frame is longer
+    // than the bound, so none loses time.
+    RANDOM_UNCUT,
     // A 60th of a second, 15 % longer or shorter at random.
     JITTER,
     // One frame of ten seconds, then steady 60ths.
@@ -21,6 +28,8 @@ enum class FramePattern {
 };
 
 const char* name_of(FramePattern pattern);
+// The frame-rate cap a steady pattern's frames come at, or 0.
+int cap_of(FramePattern pattern);
 
 // The frame times of a pattern, one after another; the random ones from a
 // fixed seed, the same in every run.
@@ -30,6 +39,9 @@ public:
     float Next();
 
 private:
+    // Evenly on a logarithmic scale between the two.
+    float log_uniform(float shortest, float longest);
+
     FramePattern pattern;
     long count = 0;
     std::mt19937 random;
