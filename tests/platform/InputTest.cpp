@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "PlatformTestSupport.h"
+#include "platform/input_moment.h"
 
 namespace {
 
@@ -294,6 +295,100 @@ TEST_F(GamepadTest, ATapBetweenTwoFramesReadsAsOnePress) {
             RunFrame();
         }
     }
+}
+
+// A loop that steps through a frame's time reads each change at its moment:
+// a tap shorter than a step acts in one step, a hold for the steps it
+// lasted, and a press no step read acts in the next one.
+TEST_F(GamepadTest, EachMomentReadsTheChangesUpToIt) {
+    constexpr float FRAME = 0.1f;  // stamps in milliseconds are shares of 1/100
+    struct Change {
+        bool down;
+        float moment;  // seconds after the poll before
+    };
+    struct Read {
+        float share;
+        bool down;
+        bool pressed;
+    };
+    struct Frame {
+        std::vector<Change> changes;  // set before the frame's poll
+        bool forget = false;          // the presses no moment read are forgotten first
+        std::vector<Read> reads;      // in the frame after the poll
+    };
+    const struct {
+        const char* name;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"a tap shorter than a step acts in one step",
+         {{{{true, 0.010f}, {false, 0.015f}}, false, {{0.25f, true, true}, {0.5f, false, false}, {1, false, false}}}}},
+        {"a tap of no time acts in the step after it",
+         {{{{true, 0.030f}, {false, 0.030f}}, false,
+           {{0.25f, false, false}, {0.5f, true, true}, {0.75f, false, false}}}}},
+        {"a hold acts in the steps it lasted",
+         {{{{true, 0.010f}, {false, 0.060f}}, false,
+           {{0.25f, true, true}, {0.5f, true, false}, {0.75f, false, false}}}}},
+        {"a hold across frames",
+         {{{{true, 0.090f}}, false, {{0.5f, false, false}, {1, true, true}}},
+          {{}, false, {{0.5f, true, false}, {1, true, false}}},
+          {{{false, 0.040f}}, false, {{0.25f, true, false}, {0.5f, false, false}}}}},
+        {"a tap in a frame that reads no moment acts at the next one",
+         {{{{true, 0.020f}, {false, 0.025f}}, false, {}}, {{}, false, {{0.5f, true, true}, {1, false, false}}}}},
+        {"forgotten, a tap no moment read is gone",
+         {{{{true, 0.020f}, {false, 0.025f}}, false, {}}, {{}, true, {{1, false, false}}}}},
+        {"forgotten, a key held stays held",
+         {{{{true, 0.020f}}, false, {}}, {{}, true, {{0.5f, true, false}}}, {{{false, 0.0f}}, false, {{1, false, false}}}}},
+    };
+    const struct {
+        const char* name;
+        std::function<void(bool, float)> set;
+        std::function<bool()> down;
+        std::function<bool()> pressed;
+    } devices[] = {
+        {"key", [](bool down, float moment) { control::SetKey(KEY_D, down, moment); },
+         [] { return IsKeyDown(KEY_D); }, [] { return IsKeyPressed(KEY_D); }},
+        {"pad button",
+         [](bool down, float moment) { control::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, down, moment); },
+         [] { return IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); },
+         [] { return IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); }},
+    };
+    control::SetFixedFrameTime(FRAME);
+    RunFrame();
+    for (const auto& device : devices) {
+        for (const auto& c : cases) {
+            for (size_t i = 0; i < c.frames.size(); ++i) {
+                const Frame& frame = c.frames[i];
+                for (const Change& change : frame.changes) device.set(change.down, change.moment);
+                RunFrame();
+                if (frame.forget) ForgetUnreadPresses();
+                for (const Read& read : frame.reads) {
+                    SCOPED_TRACE(std::string(device.name) + ", " + c.name + ", frame " + std::to_string(i) +
+                                 ", share " + std::to_string(read.share));
+                    ReadInputAt(read.share);
+                    EXPECT_EQ(device.down(), read.down);
+                    EXPECT_EQ(device.pressed(), read.pressed);
+                }
+                ReadInputPerFrame();
+            }
+            device.set(false, 0);
+            RunFrame();
+            ReadInputAt(1);
+            ReadInputPerFrame();
+        }
+    }
+}
+
+// Reading moments leaves the frame's own answers as they were.
+TEST_F(GamepadTest, AFrameReadsTheSameWithMomentsReadOrNot) {
+    control::SetKey(KEY_D, true, 0.001f);
+    control::SetKey(KEY_D, false, 0.002f);
+    RunFrame();
+    ReadInputAt(0.5f);
+    ReadInputAt(1);
+    EXPECT_FALSE(IsKeyDown(KEY_D)) << "the tap was read at the moment before";
+    ReadInputPerFrame();
+    EXPECT_TRUE(IsKeyDown(KEY_D)) << "the frame after a tap";
+    EXPECT_TRUE(IsKeyPressed(KEY_D));
 }
 
 TEST_F(GamepadTest, SticksHaveADeadZone) {
