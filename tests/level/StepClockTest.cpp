@@ -9,10 +9,10 @@
 
 namespace {
 
-std::vector<int> steps_for(const std::vector<float>& frames) {
+std::vector<int> steps_for(const std::vector<float>& frames, int maxSteps = MAX_STEPS_PER_FRAME) {
     StepClock clock;
     std::vector<int> steps;
-    for (float frame : frames) steps.push_back(clock.StepsFor(frame));
+    for (float frame : frames) steps.push_back(clock.StepsFor(frame, maxSteps));
     return steps;
 }
 
@@ -35,6 +35,29 @@ TEST(StepClock, FramesBecomeTheStepsTheirTimeHolds) {
     for (const Case& c : cases) {
         EXPECT_EQ(steps_for(c.frames), c.steps) << c.name;
     }
+}
+
+// A cap below 15 frames a second keeps its whole frame: a frame may run as
+// many steps as one frame of it holds, and a stall is cut there.
+TEST(StepClock, ALowCapRunsItsWholeFrame) {
+    const struct {
+        int cap;
+        int bound;
+        std::vector<int> stalled;  // a frame of ten seconds, then one of the cap
+    } cases[] = {
+        {120, 4, {4, 1}}, {60, 4, {4, 1}}, {45, 4, {4, 1}},   {15, 4, {4, 4}},
+        {10, 6, {6, 6}},  {7, 9, {9, 9}},  {1, 60, {60, 60}},
+    };
+    for (const auto& c : cases) {
+        const float frame = 1.0f / static_cast<float>(c.cap);
+        EXPECT_EQ(steps_bound(frame), c.bound) << "cap " << c.cap;
+        EXPECT_EQ(steps_for({10.0f, frame}, steps_bound(frame)), c.stalled) << "cap " << c.cap;
+        StepClock clock;
+        long steps = 0;
+        for (int i = 0; i < c.cap; ++i) steps += clock.StepsFor(frame, steps_bound(frame));
+        EXPECT_EQ(steps, STEPS_PER_SECOND) << "a second at cap " << c.cap;
+    }
+    EXPECT_EQ(steps_bound(0), MAX_STEPS_PER_FRAME) << "no bound";
 }
 
 // Whatever the frames, as long as none is longer than the bound, the steps

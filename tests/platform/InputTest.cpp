@@ -321,23 +321,30 @@ TEST_F(GamepadTest, EachMomentReadsTheChangesUpToIt) {
         std::vector<Frame> frames;
     } cases[] = {
         {"a tap shorter than a step acts in one step",
-         {{{{true, 0.010f}, {false, 0.015f}}, false, {{0.25f, true, true}, {0.5f, false, false}, {1, false, false}}}}},
+         {{{{true, 0.010f}, {false, 0.015f}},
+           false,
+           {{0.25f, true, true}, {0.5f, false, false}, {1, false, false}}}}},
         {"a tap of no time acts in the step after it",
-         {{{{true, 0.030f}, {false, 0.030f}}, false,
+         {{{{true, 0.030f}, {false, 0.030f}},
+           false,
            {{0.25f, false, false}, {0.5f, true, true}, {0.75f, false, false}}}}},
         {"a hold acts in the steps it lasted",
-         {{{{true, 0.010f}, {false, 0.060f}}, false,
+         {{{{true, 0.010f}, {false, 0.060f}},
+           false,
            {{0.25f, true, true}, {0.5f, true, false}, {0.75f, false, false}}}}},
         {"a hold across frames",
          {{{{true, 0.090f}}, false, {{0.5f, false, false}, {1, true, true}}},
           {{}, false, {{0.5f, true, false}, {1, true, false}}},
           {{{false, 0.040f}}, false, {{0.25f, true, false}, {0.5f, false, false}}}}},
         {"a tap in a frame that reads no moment acts at the next one",
-         {{{{true, 0.020f}, {false, 0.025f}}, false, {}}, {{}, false, {{0.5f, true, true}, {1, false, false}}}}},
+         {{{{true, 0.020f}, {false, 0.025f}}, false, {}},
+          {{}, false, {{0.5f, true, true}, {1, false, false}}}}},
         {"forgotten, a tap no moment read is gone",
          {{{{true, 0.020f}, {false, 0.025f}}, false, {}}, {{}, true, {{1, false, false}}}}},
         {"forgotten, a key held stays held",
-         {{{{true, 0.020f}}, false, {}}, {{}, true, {{0.5f, true, false}}}, {{{false, 0.0f}}, false, {{1, false, false}}}}},
+         {{{{true, 0.020f}}, false, {}},
+          {{}, true, {{0.5f, true, false}}},
+          {{{false, 0.0f}}, false, {{1, false, false}}}}},
     };
     const struct {
         const char* name;
@@ -348,7 +355,9 @@ TEST_F(GamepadTest, EachMomentReadsTheChangesUpToIt) {
         {"key", [](bool down, float moment) { control::SetKey(KEY_D, down, moment); },
          [] { return IsKeyDown(KEY_D); }, [] { return IsKeyPressed(KEY_D); }},
         {"pad button",
-         [](bool down, float moment) { control::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, down, moment); },
+         [](bool down, float moment) {
+             control::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, down, moment);
+         },
          [] { return IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); },
          [] { return IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); }},
     };
