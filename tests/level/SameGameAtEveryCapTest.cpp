@@ -1,6 +1,6 @@
 // The same game at every frame-rate cap: one scripted run of the first
 // mountain (walking, jumping up through the blocks, meeting the walkers)
-// played at caps 60, 30 and 15 and under frames that come at random ends
+// played at caps 60, 30, 15, 10 and 120 and under frames that come at random ends
 // with every player and walker in the same place and the same counts. The
 // keys change at the same steps of the level's clock in every run: at steps
 // that end a frame in all of them.
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "FramePatterns.h"
@@ -30,8 +31,8 @@ struct KeyChange {
     bool down;
 };
 
-// About eleven seconds of play, in steps of the level's clock (before they
-// are moved onto steps every run shares).
+// About eleven seconds of play, in steps of the level's clock: each change
+// acts from the step after the one named.
 const std::vector<KeyChange> SCRIPT = {
     {30, KEY_D, true},       {90, KEY_SPACE, true},   {120, KEY_SPACE, false}, {150, KEY_D, false},
     {170, KEY_SPACE, true},  {200, KEY_SPACE, false}, {240, KEY_A, true},      {280, KEY_SPACE, true},
@@ -65,6 +66,7 @@ protected:
 
     void TearDown() override {
         SetMaxFrameTime(0);
+        SetTargetFPS(0);
         testing_control::DrawFrames(true);
         PlayTest::TearDown();
     }
@@ -83,6 +85,7 @@ protected:
 
     RunEnd Play(FramePattern pattern, const std::vector<KeyChange>& changes, long endStep) {
         SetMaxFrameTime(MAX_FRAME_SECONDS);
+        SetTargetFPS(cap_of(pattern));
         std::uint32_t seed = 1;
         set_seed_source([&seed] { return seed++; });
         std::srand(1);
@@ -106,9 +109,16 @@ protected:
                 TakeEnd(play, end);
                 script.Close();
             }
-            for (; next < changes.size() && changes[next].step <= play.stepsRun; ++next) {
-                end.onTime = end.onTime && changes[next].step == play.stepsRun;
-                testing_control::SetKey(changes[next].key, changes[next].down);
+            // The poll that follows covers the time of the next frame's
+            // steps: a change is stamped half a step before the step it
+            // acts in.
+            const long stepsAhead = std::max(1L, std::lround(GetFrameTime() * STEPS_PER_SECOND));
+            for (; next < changes.size() && changes[next].step < play.stepsRun + stepsAhead; ++next) {
+                const KeyChange& change = changes[next];
+                end.onTime = end.onTime && change.step >= play.stepsRun;
+                const float moment =
+                    (static_cast<float>(change.step - play.stepsRun) + 0.5f) * SIMULATION_STEP;
+                testing_control::SetKey(change.key, change.down, moment);
             }
             testing_control::SetFixedFrameTime(times.Next());
         });
@@ -119,40 +129,56 @@ protected:
     }
 };
 
-// The first step from `step` on that ends a frame in every run: a multiple
-// of four (caps 15, 30 and 60) that also ends a frame of the random run.
-long shared_step(long step, const std::set<long>& randomEnds) {
+// The first step from `step` on that is a multiple of `steps` and ends a
+// frame of the random run.
+long random_frame_end(long step, long steps, const std::set<long>& randomEnds) {
     auto found = randomEnds.lower_bound(step);
-    while (found != randomEnds.end() && *found % 4 != 0) ++found;
+    while (found != randomEnds.end() && *found % steps != 0) ++found;
     return found == randomEnds.end() ? -1 : *found;
+}
+
+struct SharedScript {
+    std::vector<KeyChange> changes;
+    long endStep = -1;
+};
+
+// The script as every run can follow it. Random frames, which lose time to
+// stalls, take a change where a frame ends: each is moved onto a multiple of
+// four that ends one. Frames no bound cuts take it at its moment, whatever
+// step of a frame it falls on (a multiple of four falls inside a frame at
+// cap 10). The run ends where a frame ends in every run: caps 10, 15, 30,
+// 60 and 120 end one every twelve steps.
+SharedScript share_steps(const std::set<long>& randomEnds) {
+    SharedScript shared{SCRIPT, -1};
+    long last = 0;
+    for (KeyChange& change : shared.changes) {
+        change.step = random_frame_end(std::max(change.step, last), 4, randomEnds);
+        if (change.step < 0) return {};
+        last = change.step;
+    }
+    shared.endStep = random_frame_end(last + END_STEP, 12, randomEnds);
+    return shared;
 }
 
 TEST_F(SameGameAtEveryCap, EveryCapAndRandomFramesPlayTheSameGame) {
     // The frames of a run do not depend on the keys: a first random run
     // shows where its frames end.
-    const RunEnd probe = Play(FramePattern::RANDOM, {}, SCRIPT.back().step + 2 * END_STEP);
+    const RunEnd probe = Play(FramePattern::RANDOM, {}, SCRIPT.back().step + 4 * END_STEP);
     const std::set<long> randomEnds(probe.frameEnds.begin(), probe.frameEnds.end());
-    std::vector<KeyChange> changes;
-    long last = 0;
-    for (KeyChange change : SCRIPT) {
-        change.step = shared_step(std::max(change.step, last), randomEnds);
-        ASSERT_GE(change.step, 0);
-        last = change.step;
-        changes.push_back(change);
-    }
-    const long endStep = shared_step(last + END_STEP, randomEnds);
-    ASSERT_GE(endStep, 0);
+    const SharedScript shared = share_steps(randomEnds);
+    ASSERT_GE(shared.endStep, 0);
 
-    const RunEnd reference = Play(FramePattern::STEADY_60, changes, endStep);
+    const RunEnd reference = Play(FramePattern::STEADY_60, shared.changes, shared.endStep);
     ASSERT_TRUE(reference.onTime);
     // The script does what it is for.
-    EXPECT_GE(endStep, 10 * 60) << "at least ten seconds";
+    EXPECT_GE(shared.endStep, 10 * 60) << "at least ten seconds";
     EXPECT_GT(reference.blocks, 0) << "blocks were broken";
     EXPECT_GE(reference.floor, 2) << "a floor was climbed";
     EXPECT_LT(reference.lives, 3) << "a walker was met";
-    for (FramePattern pattern : {FramePattern::STEADY_30, FramePattern::STEADY_15, FramePattern::RANDOM}) {
+    for (FramePattern pattern : {FramePattern::STEADY_30, FramePattern::STEADY_15, FramePattern::STEADY_10,
+                                 FramePattern::STEADY_120, FramePattern::RANDOM}) {
         SCOPED_TRACE(name_of(pattern));
-        const RunEnd run = Play(pattern, changes, endStep);
+        const RunEnd run = Play(pattern, shared.changes, shared.endStep);
         EXPECT_TRUE(run.onTime);
         EXPECT_EQ(run.steps, reference.steps);
         ASSERT_EQ(run.positions.size(), reference.positions.size());
@@ -165,6 +191,28 @@ TEST_F(SameGameAtEveryCap, EveryCapAndRandomFramesPlayTheSameGame) {
         EXPECT_EQ(run.blocks, reference.blocks);
         EXPECT_EQ(run.score, reference.score);
         EXPECT_EQ(run.stopwatch, reference.stopwatch);
+    }
+}
+
+// Whatever cap the settings file holds, a second of play is a second on the
+// level's clock: ten seconds of frames at it show ten seconds on the
+// stopwatch.
+TEST_F(SameGameAtEveryCap, EveryCapPlaysAtFullSpeed) {
+    constexpr long SECONDS = 10;
+    for (int cap : {120, 60, 45, 15, 10, 7, 1}) {
+        SCOPED_TRACE("cap " + std::to_string(cap));
+        SetMaxFrameTime(MAX_FRAME_SECONDS);
+        SetTargetFPS(cap);
+        SetFrameTime(1.0f / static_cast<float>(cap));
+        PlayLoop& play = StartLoop(1, 0, 0);
+        long frames = 0;
+        FrameScript script(SECONDS * cap, FrameScript::AtLimit::CLOSE);
+        script.Watch([&frames](long) { ++frames; });
+        play.Run();
+        const float played = static_cast<float>(frames) / static_cast<float>(cap);
+        EXPECT_GE(played, SECONDS);
+        EXPECT_NEAR(play.stepsRun, played * STEPS_PER_SECOND, 1);
+        EXPECT_NEAR(play.stopwatch, played, SIMULATION_STEP);
     }
 }
 
