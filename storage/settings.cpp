@@ -69,7 +69,7 @@ void init_config() {
     InitWindow(START_WIDTH, START_HEIGHT, "(THE) KALVORA(S)");
     set_window_icon();
     write_start_files(settings);
-    fit_window_to_display();
+    fit_window_to_monitor();
 
     SettingsSection& graphics = ini["Graphics"];
     const std::pair<int, int> size = {std::get<int>(graphics["ScreenWidth"]), std::get<int>(graphics["ScreenHeight"])};
