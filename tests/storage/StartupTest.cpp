@@ -387,6 +387,27 @@ TEST_F(Startup, AStoredWindowLargerThanTheMonitorIsReplacedByTheLargestOfferedSi
     SetWindowSize(900, 600);
 }
 
+TEST_F(Startup, AFirstStartOnAMonitorSmallerThanTheDefaultWindowWritesTheSizeItUses) {
+    struct Case {
+        Size monitor;
+        Size used;
+        int resolutionOption;
+    };
+    for (const Case& c : {Case{{800, 600}, {800, 600}, 1}, Case{{640, 480}, {640, 480}, 0}}) {
+        SCOPED_TRACE(size_text(c.monitor));
+        std::filesystem::remove("settings.ini");
+        reset_settings();
+        tc::SetMonitorSize(c.monitor.first, c.monitor.second);
+        ::testing::internal::CaptureStdout();
+        init_config();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(file_lines(printed), window_line({900, 600}, c.monitor, c.used, Said::REPLACED));
+        EXPECT_EQ(RESOLUTION_OPTION, c.resolutionOption);
+        EXPECT_EQ(read_file("settings.ini"), defaults_with_window(c.used));
+    }
+}
+
 struct ModeCase {
     const char* name;
     int mode;
