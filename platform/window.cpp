@@ -11,7 +11,6 @@
 #include "close_signals.h"
 #include "core.h"
 #include "frame_clock.h"
-#include "monitor_area.h"
 #include "render.h"
 #include "render_choice.h"
 
@@ -101,23 +100,6 @@ int MonitorSize(int monitor, bool width) {
         return 0;
     }
     return width ? mode.w : mode.h;
-}
-
-// The monitor's usable area less the window's frame, as MonitorSize where
-// a test set the size or SDL cannot tell.
-int UsableSize(int monitor, bool width) {
-    if (!state.ready) return 0;
-    SDL_Rect usable;
-    if (state.monitorWidthOverride > 0 || SDL_GetDisplayUsableBounds(monitor, &usable) != 0) {
-        return MonitorSize(monitor, width);
-    }
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    if (SDL_GetWindowBordersSize(state.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    const int inside = width ? usable.w - left - right : usable.h - top - bottom;
-    return inside > 0 ? inside : MonitorSize(monitor, width);
 }
 
 // The shortest frame: the cap, or with v-sync one refresh of the display.
@@ -352,10 +334,6 @@ float GetMaxFrameTime() {
     if (frameClock.longest <= 0.0f) return 0.0f;
     return std::max(frameClock.longest, static_cast<float>(frameClock.target));
 }
-
-int GetMonitorUsableWidth(int monitor) { return plat::UsableSize(monitor, true); }
-
-int GetMonitorUsableHeight(int monitor) { return plat::UsableSize(monitor, false); }
 
 void SetSimulationStep(float seconds) {
     frameClock.step = seconds > 0.0f ? seconds : 0.0f;

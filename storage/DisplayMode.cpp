@@ -1,9 +1,9 @@
 #include "DisplayMode.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "FileNotices.h"
-#include "platform/monitor_area.h"
 #include "raylib.h"
 #include "SettingsStore.h"
 
@@ -37,8 +37,34 @@ void apply_windowed() {
     SetWindowPosition((GetMonitorWidth(0) - width) / 2, (GetMonitorHeight(0) - height) / 2 + WINDOW_TOP_MARGIN);
 }
 
-std::string size_text(int width, int height) {
-    return std::to_string(width) + " x " + std::to_string(height);
+using Size = std::pair<int, int>;
+
+std::string size_text(const Size& size) {
+    return std::to_string(size.first) + " x " + std::to_string(size.second);
+}
+
+bool holds(const Size& outer, const Size& inner) {
+    return inner.first <= outer.first && inner.second <= outer.second;
+}
+
+// The settings screen steps through the offered sizes only, so a window
+// replaced at start takes one of them: the largest (by area) the monitor
+// holds, none when the monitor is smaller than every one.
+std::optional<Size> largest_option_within(const Size& monitor) {
+    std::optional<Size> largest;
+    for (const Size& option : RESOLUTION_OPTIONS) {
+        const bool larger = !largest || option.first * option.second > largest->first * largest->second;
+        if (holds(monitor, option) && larger) {
+            largest = option;
+        }
+    }
+    return largest;
+}
+
+// For a monitor smaller than every offered size: each side of the window no
+// longer than the monitor's, so the window is still seen whole.
+Size cut_to(const Size& window, const Size& monitor) {
+    return {std::min(window.first, monitor.first), std::min(window.second, monitor.second)};
 }
 
 }  // namespace
@@ -52,19 +78,21 @@ std::string to_string(DISPLAY_MODE_ENUM mode) {
     return "WHAT THE FUCK JUST HAPPENED HERE.";
 }
 
-void fit_window_to_display() {
-    const int displayWidth = GetMonitorUsableWidth(0);
-    const int displayHeight = GetMonitorUsableHeight(0);
-    const bool known = displayWidth > 0 && displayHeight > 0;
-    if (!known || (*WINDOW_WIDTH <= displayWidth && *WINDOW_HEIGHT <= displayHeight)) {
+void fit_window_to_monitor() {
+    const Size monitor = {GetMonitorWidth(0), GetMonitorHeight(0)};
+    const Size stored = {*WINDOW_WIDTH, *WINDOW_HEIGHT};
+    const bool known = monitor.first > 0 && monitor.second > 0;
+    if (!known || holds(monitor, stored)) {
         return;
     }
-    const std::string wanted = size_text(*WINDOW_WIDTH, *WINDOW_HEIGHT);
-    *WINDOW_WIDTH = std::min(*WINDOW_WIDTH, displayWidth);
-    *WINDOW_HEIGHT = std::min(*WINDOW_HEIGHT, displayHeight);
-    tell_player(std::string(SETTINGS_FILE) + ": [Graphics] a window of " + wanted +
-                " is larger than the display shows (" + size_text(displayWidth, displayHeight) + "); using " +
-                size_text(*WINDOW_WIDTH, *WINDOW_HEIGHT));
+    const std::optional<Size> offered = largest_option_within(monitor);
+    const Size used = offered.value_or(cut_to(stored, monitor));
+    *WINDOW_WIDTH = used.first;
+    *WINDOW_HEIGHT = used.second;
+    const std::string how = offered ? ", the largest window size the settings offer that it holds"
+                                    : ", cut to it: no window size the settings offer fits it";
+    tell_player(std::string(SETTINGS_FILE) + ": [Graphics] a window of " + size_text(stored) +
+                " is larger than the monitor (" + size_text(monitor) + "); using " + size_text(used) + how);
 }
 
 void update_window() {

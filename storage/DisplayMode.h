@@ -24,10 +24,11 @@ extern int FPS_LIMIT_OPTION;
 
 std::string to_string(DISPLAY_MODE_ENUM mode);
 
-// Brings a stored window size larger than monitor 0 within it, each side
-// cut to the monitor's, with a line on standard output; the store then holds
-// the size used, which the next save writes.
-void fit_window_to_display();
+// A stored window size monitor 0 can show is kept as it is. A larger one (in
+// either side) is replaced by the largest offered size the monitor holds, or
+// cut to the monitor where none fits, with a line on standard output; the
+// store then holds the size used, which the next save writes.
+void fit_window_to_monitor();
 
 // Applies the stored display mode to the open window, which starts windowed.
 void update_window();

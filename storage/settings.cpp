@@ -38,7 +38,8 @@ SmallFile::Status read_settings_and_records() {
 
 // Once the window is open: leftovers of killed saves go, a damaged records
 // file is copied aside and rewritten, and the first start writes the
-// defaults and a records file that keeps any records already there.
+// settings in use (the defaults, the window fitted to the monitor) and a
+// records file that keeps any records already there.
 void write_start_files(SmallFile::Status settings) {
     remove_stale_temporaries(SETTINGS_FILE);
     mend_records_file();
@@ -68,8 +69,8 @@ void init_config() {
 
     InitWindow(START_WIDTH, START_HEIGHT, "(THE) KALVORA(S)");
     set_window_icon();
+    fit_window_to_monitor();
     write_start_files(settings);
-    fit_window_to_display();
 
     SettingsSection& graphics = ini["Graphics"];
     const std::pair<int, int> size = {std::get<int>(graphics["ScreenWidth"]), std::get<int>(graphics["ScreenHeight"])};

@@ -102,7 +102,7 @@ TEST_F(Legends, TheStripDarkensTheBottomFromItsTopAtEverySize) {
         write_file("settings.ini", "[Graphics]\nOldFashioned=1\nScreenWidth=" + std::to_string(c.width) +
                                        "\nScreenHeight=" + std::to_string(c.height) +
                                        "\nDisplayMode=0\nFPSLimit=60\n[Audio]\nVolume=0\n");
-        tc::SetMonitorSize(c.width, c.height);  // a window larger than the display is cut to it
+        tc::SetMonitorSize(c.width, c.height);  // a window larger than the monitor is replaced at start
         // A column of whole pixel rows left of the hints, across the strip's top.
         const Rectangle column{c.width * 0.3f, std::floor(c.top) - 10, 1, 21};
         std::vector<Color> titleScreen, mainMenu;

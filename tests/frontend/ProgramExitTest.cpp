@@ -172,9 +172,19 @@ TEST_F(ProgramExit, WithoutADisplayItSaysSoFailsAndWritesNoFile) {
     EXPECT_EQ(folder_files(), std::vector<std::string>{"Assets"});
 }
 
+// The window size the start-up line says it used instead of a stored one
+// larger than the monitor, as the settings file writes it.
+std::string saved_window(const std::string& printed) {
+    const std::string using_ = "; using ";
+    const std::size_t from = printed.find(using_, printed.find("is larger than the monitor")) + using_.size();
+    const std::string size = printed.substr(from, printed.find(',', from) - from);
+    const std::size_t by = size.find(" x ");
+    return "ScreenWidth=" + size.substr(0, by) + "\nScreenHeight=" + size.substr(by + 3) + "\n";
+}
+
 // The settings of the run (here the sound values that replace what the file
-// held, and the window size brought within the display) are saved as when
-// the window is closed. The program prints warnings and errors only.
+// held, and the window size replaced by one the monitor holds) are saved as
+// when the window is closed. The program prints warnings and errors only.
 TEST_F(ProgramExit, InterruptOrTerminateEndsTheGameWithItsFinalSave) {
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
@@ -186,7 +196,7 @@ TEST_F(ProgramExit, InterruptOrTerminateEndsTheGameWithItsFinalSave) {
         Game game(HEADLESS);
         // Said once the window is open and its display known.
         ASSERT_TRUE(
-            game.WaitForOutput("settings.ini: [Graphics] a window of 900 x 8000 is larger than the display shows"))
+            game.WaitForOutput("settings.ini: [Graphics] a window of 900 x 8000 is larger than the monitor"))
             << game.stdout_text;
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.stderr_text;
@@ -196,7 +206,7 @@ TEST_F(ProgramExit, InterruptOrTerminateEndsTheGameWithItsFinalSave) {
                   std::string::npos);
         EXPECT_EQ(game.stdout_text.find("INFO:"), std::string::npos) << game.stdout_text;
         const std::string saved = read_file("settings.ini");
-        EXPECT_NE(saved.find("ScreenWidth=900\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find(saved_window(game.stdout_text)), std::string::npos) << game.stdout_text << saved;
         EXPECT_EQ(saved.find("ScreenHeight=8000\n"), std::string::npos) << saved;
         EXPECT_NE(saved.find("[Audio]\nVolume=0.15\n"), std::string::npos) << saved;
     }

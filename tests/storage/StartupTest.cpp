@@ -241,9 +241,6 @@ std::vector<SettingsCase> damaged_settings() {
                                      .replace(custom.find("FPSLimit=30\n"), 12, "")
                                      .insert(custom.find("[Graphics]"), "FPSLimit=30\n");
     const std::string switchOff = custom_with("Game", "AdvancedAI", "0");
-    const char* const windowTooLarge =
-        "settings.ini: [Graphics] a window of 8000 x 8000 is larger than the display shows (1920 x 1080); using "
-        "1920 x 1080";
     return {
         {"every setting missing", "", all_missing(), DEFAULT_SETTINGS_TEXT},
         {"4 KB of random bytes", random_bytes(4096), all_missing(), DEFAULT_SETTINGS_TEXT},
@@ -273,18 +270,6 @@ std::vector<SettingsCase> damaged_settings() {
          {warning_line("settings.ini: KB_Jump=5 before the first section is not read: it belongs under "
                        "[Controller_0] to [Controller_3]")},
          custom},
-        {"a window larger than the display",
-         custom_with("Graphics", "ScreenWidth", "8000")
-             .replace(custom.find("ScreenHeight=720"), 16, "ScreenHeight=8000"),
-         {warning_line(windowTooLarge)},
-         custom_with("Graphics", "ScreenWidth", "1920")
-             .replace(custom.find("ScreenHeight=720"), 16, "ScreenHeight=1080")},
-        {"a window wider than the display",
-         custom_with("Graphics", "ScreenWidth", "2560"),
-         {warning_line(
-             "settings.ini: [Graphics] a window of 2560 x 720 is larger than the display shows (1920 x 1080); "
-             "using 1920 x 720")},
-         custom_with("Graphics", "ScreenWidth", "1920")},
     };
 }
 
@@ -306,6 +291,120 @@ TEST_F(Startup, SettingsFilesAreReadWholeAndSavedWithWhatWasUsed) {
         EXPECT_EQ(read_file("settings.ini"), c.before);
         save_config();
         EXPECT_EQ(read_file("settings.ini"), c.saved);
+    }
+}
+
+using Size = std::pair<int, int>;
+
+std::string size_text(const Size& size) {
+    return std::to_string(size.first) + " x " + std::to_string(size.second);
+}
+
+// The default settings with the window at `size`.
+std::string defaults_with_window(const Size& size) {
+    std::string text = DEFAULT_SETTINGS_TEXT;
+    const std::string defaultWindow = "ScreenWidth=900\nScreenHeight=600\n";
+    return text.replace(
+        text.find(defaultWindow), defaultWindow.size(),
+        "ScreenWidth=" + std::to_string(size.first) + "\nScreenHeight=" + std::to_string(size.second) + "\n");
+}
+
+// What start-up says of a stored window: nothing when it is kept.
+enum class Said { NOTHING, REPLACED, CUT };
+
+std::vector<std::string> window_line(const Size& stored, const Size& monitor, const Size& used, Said said) {
+    if (said == Said::NOTHING) {
+        return {};
+    }
+    const std::string how = said == Said::REPLACED
+                                ? ", the largest window size the settings offer that it holds"
+                                : ", cut to it: no window size the settings offer fits it";
+    return {warning_line("settings.ini: [Graphics] a window of " + size_text(stored) +
+                         " is larger than the monitor (" + size_text(monitor) + "); using " +
+                         size_text(used) + how)};
+}
+
+struct WindowFitCase {
+    std::string name;
+    Size stored;
+    Size monitor;
+    Size used;
+    int resolutionOption;
+    Said said;
+};
+
+// The index start-up finds for a size not offered is the one from before.
+constexpr int INDEX_BEFORE = 6;
+
+std::vector<WindowFitCase> window_fit_cases() {
+    std::vector<WindowFitCase> cases;
+    for (int option = 0; option < static_cast<int>(RESOLUTION_OPTIONS.size()); ++option) {
+        const Size offered = RESOLUTION_OPTIONS[option];
+        for (const Size& monitor : {offered, Size{1920, 1080}}) {
+            const std::string name = "offered " + size_text(offered) + " on " + size_text(monitor);
+            cases.push_back({name, offered, monitor, offered, option, Said::NOTHING});
+        }
+    }
+    const std::vector<WindowFitCase> others = {
+        {"not offered, within", {1000, 700}, {1024, 768}, {1000, 700}, INDEX_BEFORE, Said::NOTHING},
+        {"not offered, the monitor's", {1280, 1024}, {1280, 1024}, {1280, 1024}, INDEX_BEFORE, Said::NOTHING},
+        {"larger in both sides", {1920, 1080}, {1280, 1024}, {1280, 720}, 4, Said::REPLACED},
+        {"far larger", {8000, 8000}, {1920, 1080}, {1920, 1080}, 7, Said::REPLACED},
+        {"one pixel wider", {1921, 1080}, {1920, 1080}, {1920, 1080}, 7, Said::REPLACED},
+        {"wider only", {2560, 720}, {1920, 1080}, {1920, 1080}, 7, Said::REPLACED},
+        {"taller only", {900, 8000}, {1024, 768}, {1024, 768}, 3, Said::REPLACED},
+        {"wider only, by an offered size", {1680, 1050}, {1600, 1200}, {1366, 768}, 5, Said::REPLACED},
+        {"a monitor no offered size fits", {900, 600}, {600, 400}, {600, 400}, INDEX_BEFORE, Said::CUT},
+        {"none offered fits, one side within", {500, 900}, {600, 400}, {500, 400}, INDEX_BEFORE, Said::CUT},
+    };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
+}
+
+// A stored window the monitor can show opens as stored; a larger one opens
+// at the size the settings screen then steps from, and the next save writes
+// it while the file keeps the stored one until then.
+TEST_F(Startup, AStoredWindowLargerThanTheMonitorIsReplacedByTheLargestOfferedSizeItHolds) {
+    for (const WindowFitCase& c : window_fit_cases()) {
+        SCOPED_TRACE(c.name);
+        const std::string stored = defaults_with_window(c.stored);
+        write_file("settings.ini", stored);
+        reset_settings();
+        RESOLUTION_OPTION = INDEX_BEFORE;
+        tc::SetMonitorSize(c.monitor.first, c.monitor.second);
+        ::testing::internal::CaptureStdout();
+        init_config();
+        update_window();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(file_lines(printed), window_line(c.stored, c.monitor, c.used, c.said));
+        EXPECT_EQ(std::make_pair(GetScreenWidth(), GetScreenHeight()), c.used);
+        EXPECT_EQ(RESOLUTION_OPTION, c.resolutionOption);
+        EXPECT_EQ(read_file("settings.ini"), stored);
+        save_config();
+        EXPECT_EQ(read_file("settings.ini"), defaults_with_window(c.used));
+    }
+    SetWindowSize(900, 600);
+}
+
+TEST_F(Startup, AFirstStartOnAMonitorSmallerThanTheDefaultWindowWritesTheSizeItUses) {
+    struct Case {
+        Size monitor;
+        Size used;
+        int resolutionOption;
+    };
+    for (const Case& c : {Case{{800, 600}, {800, 600}, 1}, Case{{640, 480}, {640, 480}, 0}}) {
+        SCOPED_TRACE(size_text(c.monitor));
+        std::filesystem::remove("settings.ini");
+        reset_settings();
+        tc::SetMonitorSize(c.monitor.first, c.monitor.second);
+        ::testing::internal::CaptureStdout();
+        init_config();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(file_lines(printed), window_line({900, 600}, c.monitor, c.used, Said::REPLACED));
+        EXPECT_EQ(RESOLUTION_OPTION, c.resolutionOption);
+        EXPECT_EQ(read_file("settings.ini"), defaults_with_window(c.used));
     }
 }
 
