@@ -191,7 +191,9 @@ void OsgarBehavior::land(const Collision& c) {
     onGround = true;
     awaitingGround = false;
     if (!falling || transform->position.y >= GetScreenHeight()) return;
-    // Landed on screen after a fall: the camera follows it one floor down.
+    // Landed on screen after a fall: it walks on the way it went, and asks
+    // the level to climb one floor up, which moves the scene (this walker
+    // too) and the background one floor down the screen.
     rigidBody->velocity.x = rigidBody->moveSpeed.x * lastSense;
     falling = false;
     scrollRequest = true;

@@ -9,17 +9,19 @@ constexpr float END_WAIT_SECONDS = 3;
 
 }  // namespace
 
-// Each phase's clock runs in the frame's simulation steps; the results, a
-// screen waiting for a key, run once a frame.
+// Each phase's clock runs in the frame's simulation steps, and the frame
+// shows where its last step left the phase; the results, a screen waiting
+// for a key, run once a frame.
 void PlayLoop::endingFrame(int steps) {
     if (resultsDue()) {
         resultsFrame();
         return;
     }
-    if (scrolled <= scrollTarget) background().Draw();
     runSteps(
         steps, [this] { endingStep(); }, [this] { return !resultsDue(); });
-    if (scrolled <= scrollTarget && victoryFreezing()) GameSystem::Draw();
+    if (scrolled > scrollTarget) return;
+    background().Draw();
+    if (victoryFreezing()) GameSystem::Draw();
 }
 
 void PlayLoop::endingStep() {

@@ -70,7 +70,6 @@ void PlayLoop::Frame() {
         endingFrame(steps);
     } else {
         feedMusic();
-        background().Draw();
         readPauseKeys();
         if (gameState == PLAYING) {
             // Presses that came while the level was not playing (before it
@@ -78,6 +77,7 @@ void PlayLoop::Frame() {
             if (!playedLastFrame) ForgetUnreadPresses();
             playFrame(steps);
         } else {
+            background().Draw();
             pauseStep();
         }
     }
@@ -150,13 +150,16 @@ void PlayLoop::pauseStep() {
     }
 }
 
-// The steps stop at the one that ends the level; the scene, the timer and
-// the lives are drawn once, as the last step left them.
+// The steps stop at the one that ends the level; the background, the
+// scene, the timer and the lives are drawn once, as the last step left
+// them: a background drawn before the steps would lag the scene by the
+// frame's climb.
 void PlayLoop::playFrame(int steps) {
     timeUp = false;
     runSteps(
         steps, [this] { playStep(); }, [this] { return gameState == PLAYING; });
     debugTeleport();
+    background().Draw();
     GameSystem::Draw();
     drawTimer();
     if (!bonusStage) drawLives();
