@@ -70,12 +70,22 @@ Uint32 StampOf(float moment) {
     return plat::LastPollTicks() + static_cast<Uint32>(std::lround(std::fmax(0.0f, moment) * 1000.0f));
 }
 
-// The button events just queued, stamped anew: SDL stamps them with the
-// present as it queues them.
-void RestampButtonEvents(Uint32 timestamp) {
-    SDL_Event events[8];
-    const int count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_JOYBUTTONDOWN, SDL_CONTROLLERBUTTONUP);
-    for (int index = 0; index < count; ++index) events[index].common.timestamp = timestamp;
+constexpr int MOST_QUEUED_BUTTON_EVENTS = 64;
+
+int QueuedButtonEvents() {
+    return SDL_PeepEvents(nullptr, MOST_QUEUED_BUTTON_EVENTS, SDL_PEEKEVENT, SDL_JOYBUTTONDOWN,
+                          SDL_CONTROLLERBUTTONUP);
+}
+
+// The button events queued after the first `earlier`, stamped anew: SDL
+// stamps them with the present as it queues them. The earlier ones keep
+// their own moments, so a press and a release set apart between two polls
+// come that far apart.
+void RestampButtonEvents(int earlier, Uint32 timestamp) {
+    SDL_Event events[MOST_QUEUED_BUTTON_EVENTS];
+    const int count = SDL_PeepEvents(events, MOST_QUEUED_BUTTON_EVENTS, SDL_GETEVENT, SDL_JOYBUTTONDOWN,
+                                     SDL_CONTROLLERBUTTONUP);
+    for (int index = earlier; index < count; ++index) events[index].common.timestamp = timestamp;
     if (count > 0) SDL_PeepEvents(events, count, SDL_ADDEVENT, 0, 0);
 }
 
@@ -146,12 +156,13 @@ void SetGamepadButton(int gamepad, int button, bool down, float moment) {
     }
     const int buttonCount = static_cast<int>(sizeof(SDL_BUTTON) / sizeof(SDL_BUTTON[0]));
     if (button < 0 || button >= buttonCount || SDL_BUTTON[button] < 0) return;
+    const int earlier = QueuedButtonEvents();
     SDL_JoystickSetVirtualButton(pads[gamepad].handle, SDL_BUTTON[button], down ? 1 : 0);
     // SDL reads a virtual button only when it updates its joysticks: do it now
     // so the change is queued as a real device's would be, and a press and
     // release set between two frames arrives as both events.
     SDL_JoystickUpdate();
-    RestampButtonEvents(StampOf(moment));
+    RestampButtonEvents(earlier, StampOf(moment));
 }
 
 void SetGamepadAxis(int gamepad, int axis, float value) {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "PlatformTestSupport.h"
+#include "platform/input_moment.h"
 
 namespace {
 
@@ -293,6 +294,45 @@ TEST_F(GamepadTest, ATapBetweenTwoFramesReadsAsOnePress) {
             RunFrame();
             RunFrame();
         }
+    }
+}
+
+// A press and a release that came apart within one frame are read at their
+// own moments, on a key as on a pad button, however they were queued.
+TEST_F(GamepadTest, AHoldWithinAFrameReadsAtItsMoments) {
+    const struct {
+        const char* name;
+        std::function<void(bool, float)> set;
+        std::function<bool()> down;
+        std::function<bool()> pressed;
+    } devices[] = {
+        {"key", [](bool down, float moment) { control::SetKey(KEY_D, down, moment); },
+         [] { return IsKeyDown(KEY_D); }, [] { return IsKeyPressed(KEY_D); }},
+        {"pad button",
+         [](bool down, float moment) {
+             control::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, down, moment);
+         },
+         [] { return IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); },
+         [] { return IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); }},
+    };
+    control::SetFixedFrameTime(0.1f);
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.name);
+        RunFrame();
+        device.set(true, 0.02f);
+        device.set(false, 0.06f);
+        RunFrame();
+        const struct {
+            float share;
+            bool down;
+            bool pressed;
+        } reads[] = {{0.1f, false, false}, {0.5f, true, true}, {0.55f, true, false}, {0.9f, false, false}};
+        for (const auto& read : reads) {
+            ReadInputAt(read.share);
+            EXPECT_EQ(device.down(), read.down) << "at " << read.share;
+            EXPECT_EQ(device.pressed(), read.pressed) << "at " << read.share;
+        }
+        ReadInputPerFrame();
     }
 }
 
