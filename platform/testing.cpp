@@ -2,7 +2,6 @@
 // SDL's virtual joysticks.
 #include "testing.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -71,17 +70,22 @@ Uint32 StampOf(float moment) {
     return plat::LastPollTicks() + static_cast<Uint32>(std::lround(std::fmax(0.0f, moment) * 1000.0f));
 }
 
-// How many joystick and controller button events wait in SDL's queue.
+constexpr int MOST_QUEUED_BUTTON_EVENTS = 64;
+
 int QueuedButtonEvents() {
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_JOYBUTTONDOWN, SDL_CONTROLLERBUTTONUP);
+    return SDL_PeepEvents(nullptr, MOST_QUEUED_BUTTON_EVENTS, SDL_PEEKEVENT, SDL_JOYBUTTONDOWN,
+                          SDL_CONTROLLERBUTTONUP);
 }
 
 // The button events queued after the first `earlier`, stamped anew: SDL
-// stamps them with the present as it queues them.
+// stamps them with the present as it queues them. The earlier ones keep
+// their own moments, so a press and a release set apart between two polls
+// come that far apart.
 void RestampButtonEvents(int earlier, Uint32 timestamp) {
-    SDL_Event events[64];
-    const int count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_JOYBUTTONDOWN, SDL_CONTROLLERBUTTONUP);
-    for (int index = std::max(0, earlier); index < count; ++index) events[index].common.timestamp = timestamp;
+    SDL_Event events[MOST_QUEUED_BUTTON_EVENTS];
+    const int count = SDL_PeepEvents(events, MOST_QUEUED_BUTTON_EVENTS, SDL_GETEVENT, SDL_JOYBUTTONDOWN,
+                                     SDL_CONTROLLERBUTTONUP);
+    for (int index = earlier; index < count; ++index) events[index].common.timestamp = timestamp;
     if (count > 0) SDL_PeepEvents(events, count, SDL_ADDEVENT, 0, 0);
 }
 

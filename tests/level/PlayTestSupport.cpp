@@ -1,5 +1,7 @@
 #include "PlayTestSupport.h"
 
+#include "platform/frame_clock.h"
+#include "platform/testing.h"
 #include "storage/Records.h"
 
 namespace playtest {
@@ -48,6 +50,18 @@ PlayLoop& PlayTest::StartLoop(int playerCount, int levelIndex, int modifier) {
 }
 
 Player& PlayTest::P(int index) { return level->playerObjects[index]->getComponent<Script, Player>(); }
+
+void UndrawnPlayTest::SetUp() {
+    PlayTest::SetUp();
+    testing_control::DrawFrames(false);
+}
+
+void UndrawnPlayTest::TearDown() {
+    SetTargetFPS(0);
+    SetMaxFrameTime(0);
+    testing_control::DrawFrames(true);
+    PlayTest::TearDown();
+}
 
 float PlayTest::BlockHeight() const { return level->units.blockSize.y; }
 

@@ -48,6 +48,15 @@ private:
     TempFolder folder;
 };
 
+// A level played under the program's bound on a frame's steps and judged by
+// its state alone: nothing is drawn. The bound, and a cap the test sets, are
+// lifted at its end.
+class UndrawnPlayTest : public PlayTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 }  // namespace playtest
 
 #endif  // KALVORA_TESTS_LEVEL_PLAY_TEST_SUPPORT_H

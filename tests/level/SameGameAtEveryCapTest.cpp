@@ -21,8 +21,6 @@
 #include "platform/frame_clock.h"
 #include "platform/testing.h"
 
-using playtest::PlayTest;
-
 namespace {
 
 struct KeyChange {
@@ -57,20 +55,8 @@ struct RunEnd {
     bool onTime = true;
 };
 
-class SameGameAtEveryCap : public PlayTest {
+class SameGameAtEveryCap : public playtest::UndrawnPlayTest {
 protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        testing_control::DrawFrames(false);
-    }
-
-    void TearDown() override {
-        SetMaxFrameTime(0);
-        SetTargetFPS(0);
-        testing_control::DrawFrames(true);
-        PlayTest::TearDown();
-    }
-
     void TakeEnd(PlayLoop& play, RunEnd& end) {
         end.positions.push_back(P(0).transform->position);
         for (GameObject* walker : level->walkers)
