@@ -85,11 +85,11 @@ void PlayLoop::Frame() {
     EndDrawing();
 }
 
-// The frame's steps share the time of the frame before, whose input the
-// last poll brought: each reads the keys at the end of its own part of it.
+// The frame's steps stand for the time of the frame before, whose input the
+// last poll brought: each reads the keys as they were at its own moment.
 void PlayLoop::runSteps(int steps, const std::function<void()>& step, const std::function<bool()>& going) {
     for (int i = 0; i < steps && going(); ++i) {
-        SimulationStep simulated(static_cast<float>(i + 1) / static_cast<float>(steps));
+        SimulationStep simulated(stepClock.MomentOf(i));
         step();
         ++stepsRun;
     }

@@ -21,14 +21,27 @@ int steps_bound(float longestFrame) {
 }
 
 int StepClock::StepsFor(float frameSeconds, int maxSteps) {
-    carried += std::max(0.0f, frameSeconds);
+    frame = std::max(0.0f, frameSeconds);
+    carriedBefore = carried;
+    carried += frame;
     const double whole = std::round(carried / STEP);
-    if (whole > maxSteps) {
+    cut = whole > maxSteps;
+    if (cut) {
         carried = 0;
-        return maxSteps;
+        steps = maxSteps;
+    } else {
+        carried -= whole * STEP;
+        steps = static_cast<int>(whole);
     }
-    carried -= whole * STEP;
-    return static_cast<int>(whole);
+    return steps;
+}
+
+// The steps run so far end `carriedBefore` behind the frames' clock at the
+// frame's start, so step `index` ends (index + 1) steps later on it.
+float StepClock::MomentOf(int index) const {
+    if (cut || frame <= 0) return static_cast<float>(index + 1) / static_cast<float>(std::max(steps, 1));
+    const double end = (index + 1) * STEP - carriedBefore;
+    return static_cast<float>(std::clamp(end / frame, 0.0, 1.0));
 }
 
 SimulationStep::SimulationStep(float share) {

@@ -20,9 +20,21 @@ public:
     // more than `maxSteps` steps; what it had beyond is dropped.
     int StepsFor(float frameSeconds, int maxSteps = MAX_STEPS_PER_FRAME);
 
+    // The moment step `index` (from 0) of the frame last given stands for,
+    // as a share of that frame's time: where the step's end falls on the
+    // frames' clock, so that it reads the keys as they were then. The steps
+    // of a frame cut short by the bound share its time evenly.
+    float MomentOf(int index) const;
+
 private:
     // Frame time played but not yet stepped: within half a step either way.
     double carried = 0;
+    // The frame last given: its time, what was carried into it, and whether
+    // the bound cut it.
+    double frame = 0;
+    double carriedBefore = 0;
+    int steps = 0;
+    bool cut = false;
 };
 
 // While one lives, GetFrameTime reads the simulation step, and the keys and

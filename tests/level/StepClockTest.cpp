@@ -60,6 +60,33 @@ TEST(StepClock, ALowCapRunsItsWholeFrame) {
     EXPECT_EQ(steps_bound(0), MAX_STEPS_PER_FRAME) << "no bound";
 }
 
+// Each step stands for the moment its end falls on in its frame's time, so
+// that it reads the keys as they were then.
+TEST(StepClock, EachStepStandsForTheMomentItEnds) {
+    const float step = SIMULATION_STEP;
+    const struct {
+        const char* name;
+        std::vector<float> frames;
+        std::vector<std::vector<float>> moments;  // each frame's steps'
+    } cases[] = {
+        {"cap 60", {step, step}, {{1}, {1}}},
+        {"cap 15", {4 * step}, {{0.25f, 0.5f, 0.75f, 1}}},
+        {"cap 45: a step and a third a frame", {1.0f / 45, 1.0f / 45, 1.0f / 45}, {{0.75f}, {0.5f, 1}, {1}}},
+        {"cap 120: a step every other frame", {step / 2, step / 2, step / 2}, {{1}, {}, {1}}},
+        {"a stall's steps share the bound's time", {10.0f}, {{0.25f, 0.5f, 0.75f, 1}}},
+    };
+    for (const auto& c : cases) {
+        StepClock clock;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            const int steps = clock.StepsFor(c.frames[i]);
+            ASSERT_EQ(steps, static_cast<int>(c.moments[i].size())) << c.name << ", frame " << i;
+            for (int index = 0; index < steps; ++index) {
+                EXPECT_NEAR(clock.MomentOf(index), c.moments[i][index], 1e-4) << c.name << ", frame " << i;
+            }
+        }
+    }
+}
+
 // Whatever the frames, as long as none is longer than the bound, the steps
 // run keep within half a step of the time played.
 TEST(StepClock, StepsFollowTheTimePlayed) {

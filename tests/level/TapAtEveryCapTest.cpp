@@ -45,7 +45,7 @@ const char* name_of(Device device) {
 }
 
 // A change of an action's key or button at a moment of the wall clock:
-// seconds since the poll before the level's first frame.
+// seconds since the start of the time the level's first frame steps through.
 struct Change {
     double time;
     Controller::Control action;
@@ -141,8 +141,11 @@ protected:
         const float takeOff = player.rigidBody->moveSpeed.y;
         float startX = 0;
         // The poll that follows a frame's hook covers (spanStart, spanEnd].
-        double spanStart = 0;
-        double spanEnd = frame;
+        // The loop's first frame steps through the frame before it: the
+        // clock starts there, so that its steps end at the same moments at
+        // every cap.
+        double spanStart = frame;
+        double spanEnd = 2 * frame;
         std::size_t next = 0;
         // Each step: a jump starts where the player rises faster than it
         // did, near its take-off speed; a swing where the hammer's swing
@@ -249,14 +252,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Device::GAMEPAD, Controller::JUMP}, Case{Device::GAMEPAD, Controller::ATTACK}),
     case_name);
 
-// Frames that each hold whole steps, or alternately one step and none: every
-// step reads the keys at its own moment of the wall clock. At cap 45 and
-// under random frames a step reads them at its even share of its frame,
-// which can lie most of a step from its own moment, so a tap that near a
-// landing may fall on either side of it.
-const FramePattern WHOLE_STEP_PATTERNS[] = {FramePattern::STEADY_10, FramePattern::STEADY_15,
-                                            FramePattern::STEADY_30, FramePattern::STEADY_120};
-
 class LandingTap : public TapAtEveryCap, public testing::WithParamInterface<Device> {};
 
 // A tap as short as a quick finger gives.
@@ -282,7 +277,7 @@ TEST_P(LandingTap, AJumpTappedJustBeforeLandingJumpsOnlyWhereItDoesAt60) {
         const double end = probe.landing + 0.5;
         const Measured reference = Play(FramePattern::STEADY_60, device, changes, end);
         EXPECT_EQ(reference.jumps, before == 0 ? 2 : 1);
-        for (FramePattern pattern : WHOLE_STEP_PATTERNS) {
+        for (FramePattern pattern : PATTERNS) {
             SCOPED_TRACE(name_of(pattern));
             EXPECT_EQ(Play(pattern, device, changes, end).jumps, reference.jumps);
         }
