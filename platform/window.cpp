@@ -53,10 +53,20 @@ double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// How often the frame cap's wait fetches the devices' events.
+constexpr double EVENT_FETCH_SECONDS = 0.001;
+
 // Sleeps most of the time and spins the rest, for an accurate frame cap.
+// Meanwhile the devices' events are fetched as they come: SDL stamps an
+// event when it fetches it, and a key's moment is read from its stamp.
 void WaitSeconds(double seconds) {
     const double end = Now() + seconds;
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds * 0.95));
+    const double sleepEnd = Now() + seconds * 0.95;
+    for (double now = Now(); now < sleepEnd; now = Now()) {
+        SDL_PumpEvents();
+        const double nap = std::min(EVENT_FETCH_SECONDS, sleepEnd - now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(nap));
+    }
     while (Now() < end) {
     }
 }
