@@ -10,6 +10,7 @@
 #include "PlayTestSupport.h"
 #include "actors/Morsk.h"
 #include "actors/Osgar.h"
+#include "input/Controllers.h"
 #include "platform/testing.h"
 
 using presented_frame::count_color;
@@ -220,6 +221,38 @@ TEST_F(PlayLoopTest, PauseMenuRowsWrapResumeAndExit) {
     EXPECT_GT(seen[21].stopwatch, seen[20].stopwatch);
     // "EXIT" leaves the scroll as it stood: the exit scroll covers one floor.
     EXPECT_EQ(play.scrollTarget, 6 * BlockHeight());
+}
+
+// Presses made while the level was not playing (before it began, or paused)
+// were meant for that: the level's steps do not take them once it plays,
+// while a key held on stays held.
+TEST_F(PlayLoopTest, PressesMeantForTheMenusOrThePauseDoNotActInTheLevel) {
+    Controller_0.type = Controller::KEYBOARD;
+    Controller_0.keyboardBinds[Controller::MOVE_RIGHT] = KEY_D;
+    Controller_0.keyboardBinds[Controller::JUMP] = KEY_SPACE;
+    PlayLoop& play = StartLoop(1, 0, 0);
+    // A jump tapped two polls before the level's first frame.
+    testing_control::SetKey(KEY_SPACE, true);
+    testing_control::SetKey(KEY_SPACE, false);
+    for (int frame = 0; frame < 2; ++frame) {
+        BeginDrawing();
+        EndDrawing();
+    }
+    FrameScript script;
+    script.Tap(10, KEY_ESCAPE);
+    script.Tap(12, KEY_SPACE);
+    script.At(13, [] { testing_control::SetKey(KEY_D, true); });
+    script.Tap(14, KEY_ESCAPE);
+    const float startX = P(0).transform->position.x;
+    bool jumped = false;
+    script.Watch([&](long frame) {
+        jumped = jumped || !P(0).grounded;
+        if (frame == 30) script.Close();
+    });
+    play.Run();
+    testing_control::SetKey(KEY_D, false);
+    EXPECT_FALSE(jumped);
+    EXPECT_GT(P(0).transform->position.x, startX) << "D, held through the pause, walks on";
 }
 
 TEST_F(PlayLoopTest, PauseCursorRowsFollowTheWindowHeight) {
