@@ -300,13 +300,13 @@ std::string size_text(const Size& size) {
     return std::to_string(size.first) + " x " + std::to_string(size.second);
 }
 
-// The default settings with the window at `size`.
-std::string defaults_with_window(const Size& size) {
+// The default settings with the window at `size`, in display mode `mode`.
+std::string defaults_with_window(const Size& size, int mode = WINDOWED) {
     std::string text = DEFAULT_SETTINGS_TEXT;
-    const std::string defaultWindow = "ScreenWidth=900\nScreenHeight=600\n";
-    return text.replace(
-        text.find(defaultWindow), defaultWindow.size(),
-        "ScreenWidth=" + std::to_string(size.first) + "\nScreenHeight=" + std::to_string(size.second) + "\n");
+    const std::string defaultWindow = "ScreenWidth=900\nScreenHeight=600\nDisplayMode=0\n";
+    return text.replace(text.find(defaultWindow), defaultWindow.size(),
+                        "ScreenWidth=" + std::to_string(size.first) + "\nScreenHeight=" +
+                            std::to_string(size.second) + "\nDisplayMode=" + std::to_string(mode) + "\n");
 }
 
 // What start-up says of a stored window: nothing when it is kept.
@@ -363,28 +363,34 @@ std::vector<WindowFitCase> window_fit_cases() {
 
 // A stored window the monitor can show opens as stored; a larger one opens
 // at the size the settings screen then steps from, and the next save writes
-// it while the file keeps the stored one until then.
+// it while the file keeps the stored one until then. In the monitor-sized
+// modes the window takes the monitor and the size fitted waits for the
+// return to the windowed mode.
 TEST_F(Startup, AStoredWindowLargerThanTheMonitorIsReplacedByTheLargestOfferedSizeItHolds) {
-    for (const WindowFitCase& c : window_fit_cases()) {
-        SCOPED_TRACE(c.name);
-        const std::string stored = defaults_with_window(c.stored);
-        write_file("settings.ini", stored);
-        reset_settings();
-        RESOLUTION_OPTION = INDEX_BEFORE;
-        tc::SetMonitorSize(c.monitor.first, c.monitor.second);
-        ::testing::internal::CaptureStdout();
-        init_config();
-        update_window();
-        const std::string printed = ::testing::internal::GetCapturedStdout();
+    for (const int mode : {WINDOWED, FULLWINDOWED, FULLSCREEN}) {
+        for (const WindowFitCase& c : window_fit_cases()) {
+            SCOPED_TRACE(c.name + ", " + to_string(static_cast<DISPLAY_MODE_ENUM>(mode)));
+            const std::string stored = defaults_with_window(c.stored, mode);
+            write_file("settings.ini", stored);
+            reset_settings();
+            RESOLUTION_OPTION = INDEX_BEFORE;
+            tc::SetMonitorSize(c.monitor.first, c.monitor.second);
+            ::testing::internal::CaptureStdout();
+            init_config();
+            update_window();
+            const std::string printed = ::testing::internal::GetCapturedStdout();
 
-        EXPECT_EQ(file_lines(printed), window_line(c.stored, c.monitor, c.used, c.said));
-        EXPECT_EQ(std::make_pair(GetScreenWidth(), GetScreenHeight()), c.used);
-        EXPECT_EQ(RESOLUTION_OPTION, c.resolutionOption);
-        EXPECT_EQ(read_file("settings.ini"), stored);
-        save_config();
-        EXPECT_EQ(read_file("settings.ini"), defaults_with_window(c.used));
+            EXPECT_EQ(file_lines(printed), window_line(c.stored, c.monitor, c.used, c.said));
+            const bool windowed = mode == WINDOWED;
+            EXPECT_EQ(std::make_pair(GetScreenWidth(), GetScreenHeight()), windowed ? c.used : c.monitor);
+            EXPECT_EQ(windowed ? RESOLUTION_OPTION : OLD_RESOLUTION_OPTION, c.resolutionOption);
+            EXPECT_EQ(read_file("settings.ini"), stored);
+            save_config();
+            EXPECT_EQ(read_file("settings.ini"), defaults_with_window(c.used, mode));
+            if (IsWindowFullscreen()) ToggleFullscreen();
+            SetWindowSize(900, 600);
+        }
     }
-    SetWindowSize(900, 600);
 }
 
 TEST_F(Startup, AFirstStartOnAMonitorSmallerThanTheDefaultWindowWritesTheSizeItUses) {
