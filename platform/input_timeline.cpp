@@ -4,8 +4,7 @@
 
 namespace plat {
 
-InputTimeline::InputTimeline(int count)
-    : down(count), wentDown(count), latest(count), readDown(count), readPressed(count) {}
+InputTimeline::InputTimeline(int count) : down(count), wentDown(count), latest(count), readPressed(count) {}
 
 void InputTimeline::BeginPoll() {
     for (; applied < changes.size(); ++applied) apply(changes[applied]);
@@ -30,15 +29,12 @@ void InputTimeline::apply(const Change& change) {
 
 void InputTimeline::ReadAt(float share) {
     for (; applied < changes.size() && changes[applied].share <= share; ++applied) apply(changes[applied]);
-    for (std::size_t index = 0; index < down.size(); ++index) {
-        readDown[index] = down[index] || wentDown[index];
-        readPressed[index] = wentDown[index];
-    }
+    readPressed.swap(wentDown);
     std::fill(wentDown.begin(), wentDown.end(), false);
 }
 
 bool InputTimeline::Down(int index) const {
-    return readDown[index];
+    return down[index] || readPressed[index];
 }
 
 bool InputTimeline::Pressed(int index) const {

@@ -27,7 +27,8 @@ public:
 
     // Reads on to `share` of the last poll's time: what is down at that
     // moment reads as down, and what went down since the last moment read
-    // reads as pressed and down, even if it is up again.
+    // reads as pressed and down, even if it is up again. The answers hold
+    // until the next poll begins.
     void ReadAt(float share);
     bool Down(int index) const;
     bool Pressed(int index) const;
@@ -47,8 +48,7 @@ private:
     std::vector<bool> down;       // after the changes applied
     std::vector<bool> wentDown;   // since the last moment read
     std::vector<bool> latest;
-    std::vector<bool> readDown;  // as of the last moment read
-    std::vector<bool> readPressed;
+    std::vector<bool> readPressed;  // at the last moment read
 };
 
 }  // namespace plat

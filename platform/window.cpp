@@ -60,8 +60,9 @@ constexpr double EVENT_FETCH_SECONDS = 0.001;
 // Meanwhile the devices' events are fetched as they come: SDL stamps an
 // event when it fetches it, and a key's moment is read from its stamp.
 void WaitSeconds(double seconds) {
-    const double end = Now() + seconds;
-    const double sleepEnd = Now() + seconds * 0.95;
+    const double start = Now();
+    const double end = start + seconds;
+    const double sleepEnd = start + seconds * 0.95;
     for (double now = Now(); now < sleepEnd; now = Now()) {
         SDL_PumpEvents();
         const double nap = std::min(EVENT_FETCH_SECONDS, sleepEnd - now);
