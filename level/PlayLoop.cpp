@@ -66,12 +66,14 @@ void PlayLoop::Frame() {
     const int steps = stepClock.StepsFor(GetFrameTime(), steps_bound(GetMaxFrameTime()));
     BeginDrawing();
     ClearBackground(BLACK);
+    bool playing = false;
     if (gameState == ENDING) {
         endingFrame(steps);
     } else {
         feedMusic();
         readPauseKeys();
-        if (gameState == PLAYING) {
+        playing = gameState == PLAYING;
+        if (playing) {
             // Presses that came while the level was not playing (before it
             // began, or paused) were meant for that.
             if (!playedLastFrame) ForgetUnreadPresses();
@@ -81,7 +83,7 @@ void PlayLoop::Frame() {
             pauseStep();
         }
     }
-    playedLastFrame = gameState == PLAYING;
+    playedLastFrame = playing;
     EndDrawing();
 }
 

@@ -58,7 +58,8 @@ public:
     bool timeUp = false;
     // Simulation steps run so far: the level's own clock.
     long stepsRun = 0;
-    // The last frame was a playing one, whose steps read the keys.
+    // The last frame played (a frame that resumes from the pause menu does
+    // not): its steps read the keys.
     bool playedLastFrame = false;
     // Seconds of the victory freeze left.
     float victoryTimer = 6;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -225,34 +227,74 @@ TEST_F(PlayLoopTest, PauseMenuRowsWrapResumeAndExit) {
 
 // Presses made while the level was not playing (before it began, or paused)
 // were meant for that: the level's steps do not take them once it plays,
-// while a key held on stays held.
+// while a key held on stays held. On the keyboard and on a gamepad, the
+// pause left by its key or by CONTINUE.
 TEST_F(PlayLoopTest, PressesMeantForTheMenusOrThePauseDoNotActInTheLevel) {
-    Controller_0.type = Controller::KEYBOARD;
+    const struct {
+        const char* name;
+        Controller::Type type;
+        std::function<void(Controller::Control, bool)> set;
+    } devices[] = {
+        {"keyboard", Controller::KEYBOARD,
+         [](Controller::Control action, bool down) {
+             testing_control::SetKey(action == Controller::JUMP ? KEY_SPACE : KEY_D, down);
+         }},
+        {"gamepad", Controller::CONTROLLER_1,
+         [](Controller::Control action, bool down) {
+             testing_control::SetGamepadButton(
+                 0,
+                 action == Controller::JUMP ? GAMEPAD_BUTTON_RIGHT_FACE_UP : GAMEPAD_BUTTON_LEFT_FACE_RIGHT,
+                 down);
+         }},
+    };
+    const struct {
+        const char* name;
+        int key;
+    } resumes[] = {{"by its key", KEY_ESCAPE}, {"on CONTINUE", KEY_ENTER}};
+    testing_control::ConnectGamepad(0);
     Controller_0.keyboardBinds[Controller::MOVE_RIGHT] = KEY_D;
     Controller_0.keyboardBinds[Controller::JUMP] = KEY_SPACE;
-    PlayLoop& play = StartLoop(1, 0, 0);
-    // A jump tapped two polls before the level's first frame.
-    testing_control::SetKey(KEY_SPACE, true);
-    testing_control::SetKey(KEY_SPACE, false);
-    for (int frame = 0; frame < 2; ++frame) {
-        BeginDrawing();
-        EndDrawing();
+    Controller_0.gamepadBinds[Controller::MOVE_RIGHT] = GAMEPAD_BUTTON_LEFT_FACE_RIGHT;
+    // Not the pause menu's select button, which would take the press.
+    Controller_0.gamepadBinds[Controller::JUMP] = GAMEPAD_BUTTON_RIGHT_FACE_UP;
+    for (const auto& device : devices) {
+        for (const auto& resume : resumes) {
+            SCOPED_TRACE(std::string(device.name) + ", resumed " + resume.name);
+            Controller_0.type = device.type;
+            PlayLoop& play = StartLoop(1, 0, 0);
+            // A jump tapped two polls before the level's first frame.
+            device.set(Controller::JUMP, true);
+            device.set(Controller::JUMP, false);
+            for (int frame = 0; frame < 2; ++frame) {
+                BeginDrawing();
+                EndDrawing();
+            }
+            FrameScript script;
+            script.Tap(10, KEY_ESCAPE);
+            script.At(12, [&] { device.set(Controller::JUMP, true); });
+            script.At(13, [&] {
+                device.set(Controller::JUMP, false);
+                device.set(Controller::MOVE_RIGHT, true);
+            });
+            script.Tap(14, resume.key);
+            const float startX = P(0).transform->position.x;
+            bool jumped = false;
+            bool paused = false;
+            script.Watch([&](long frame) {
+                jumped = jumped || !P(0).grounded;
+                paused = paused || play.gameState == PAUSED;
+                if (frame == 30) script.Close();
+            });
+            play.Run();
+            device.set(Controller::MOVE_RIGHT, false);
+            EXPECT_TRUE(paused);
+            EXPECT_EQ(play.gameState, PLAYING);
+            EXPECT_FALSE(jumped);
+            EXPECT_GT(P(0).transform->position.x, startX) << "right, held through the pause, walks on";
+        }
     }
-    FrameScript script;
-    script.Tap(10, KEY_ESCAPE);
-    script.Tap(12, KEY_SPACE);
-    script.At(13, [] { testing_control::SetKey(KEY_D, true); });
-    script.Tap(14, KEY_ESCAPE);
-    const float startX = P(0).transform->position.x;
-    bool jumped = false;
-    script.Watch([&](long frame) {
-        jumped = jumped || !P(0).grounded;
-        if (frame == 30) script.Close();
-    });
-    play.Run();
-    testing_control::SetKey(KEY_D, false);
-    EXPECT_FALSE(jumped);
-    EXPECT_GT(P(0).transform->position.x, startX) << "D, held through the pause, walks on";
+    testing_control::DisconnectGamepad(0);
+    Controller_0.type = Controller::KEYBOARD;
 }
 
 TEST_F(PlayLoopTest, PauseCursorRowsFollowTheWindowHeight) {
