@@ -54,8 +54,10 @@ const char* name_of(Movement m) {
     return "";
 }
 
-const FramePattern PATTERNS[] = {FramePattern::STEADY_60, FramePattern::STEADY_30, FramePattern::STEADY_15,
-                                 FramePattern::RANDOM};
+// Caps the menu offers, caps only the settings file can hold (frames of six
+// steps and of half a step), and frames at random.
+const FramePattern PATTERNS[] = {FramePattern::STEADY_60,  FramePattern::STEADY_30, FramePattern::STEADY_15,
+                                 FramePattern::STEADY_120, FramePattern::STEADY_10, FramePattern::RANDOM};
 
 struct Case {
     int size;  // index into SIZES
@@ -105,6 +107,7 @@ protected:
     void TearDown() override {
         tc::RecordDraws(false);
         SetMaxFrameTime(0);
+        SetTargetFPS(0);
         PlayTest::TearDown();
     }
 
@@ -154,6 +157,7 @@ protected:
         *WINDOW_WIDTH = size.width;
         *WINDOW_HEIGHT = size.height;
         SetMaxFrameTime(MAX_FRAME_SECONDS);
+        SetTargetFPS(cap_of(pattern));
         SetFrameTime(SIMULATION_STEP);
         PlayLoop& play = StartLoop(1, c.level);
         Canvas& background = level->backgrounds[c.level];
