@@ -2,6 +2,7 @@
 
 #include "picture_runs.h"
 #include "prescale.h"
+#include "render_choice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,12 +230,26 @@ PixelSpan CoveredPixels(float start, float length) {
     return {EdgePixel(first), EdgePixel(first + length)};
 }
 
-bool CreateCanvas(SDL_Window *window, int width, int height, RendererKind kind) {
-    if (kind == RendererKind::ACCELERATED) {
+bool CreateCanvas(SDL_Window* window, int width, int height) {
+    RenderFacts facts = FactsOfThisMachine();
+    RenderChoice choice = ChooseRenderer(facts);
+    if (choice.kind == RendererKind::ACCELERATED) {
         canvas = NewAcceleratedCanvas(window, width, height);
-        if (canvas.renderer != nullptr) return true;
-        TraceLog(LOG_WARNING, "RENDER: No accelerated renderer (%s), drawing in software", SDL_GetError());
+        if (canvas.renderer == nullptr) {
+            TraceLog(LOG_WARNING, "RENDER: No accelerated renderer (%s), drawing in software",
+                     SDL_GetError());
+            choice.why = "no accelerated renderer could be made";
+        } else {
+            NoteMadeRenderer(canvas.renderer, facts);
+            choice = ChooseRenderer(facts);
+            if (choice.kind == RendererKind::ACCELERATED) {
+                TraceLog(LOG_INFO, "RENDER: Drawing on the GPU: %s", choice.why.c_str());
+                return true;
+            }
+            FreeCanvas(canvas);
+        }
     }
+    TraceLog(LOG_INFO, "RENDER: Drawing in software: %s", choice.why.c_str());
     canvas = NewCanvas(window, width, height);
     return canvas.renderer != nullptr;
 }

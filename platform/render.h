@@ -9,7 +9,6 @@
 #include <SDL.h>
 
 #include "raylib.h"
-#include "render_choice.h"
 
 namespace plat {
 
@@ -21,9 +20,10 @@ struct PixelSpan {
 };
 PixelSpan CoveredPixels(float start, float length);
 
-// The canvas: created by InitWindow, resized with the framebuffer. An
+// The canvas: created by InitWindow on the renderer this machine draws
+// best with (and logs which and why), resized with the framebuffer. An
 // accelerated renderer that cannot be had falls back to software.
-bool CreateCanvas(SDL_Window *window, int width, int height, RendererKind kind);
+bool CreateCanvas(SDL_Window* window, int width, int height);
 // The renderer's SDL name ("software", "opengl", ...).
 const char *RendererName();
 void ResizeCanvas(int width, int height);

@@ -1,24 +1,57 @@
-// Which SDL renderer draws the frames: the GPU's wherever there is one, SDL's
-// software renderer headless (tests, CI), when the machine has no
-// accelerated renderer, or when SDL_RENDER_DRIVER asks for "software".
+// Which renderer draws the frames: the GPU's wherever there is one; our
+// software canvas headless (tests, CI), on a machine with no accelerated
+// renderer, or where the "accelerated" one is a GL that rasterizes on the
+// CPU, which costs an order of magnitude more than the canvas for the same
+// pictures. SDL_RENDER_DRIVER, when set, decides instead.
 #ifndef KALVORA_PLATFORM_RENDER_CHOICE_H
 #define KALVORA_PLATFORM_RENDER_CHOICE_H
+
+#include <string>
+
+struct SDL_Renderer;
 
 namespace plat {
 
 enum class RendererKind { SOFTWARE, ACCELERATED };
 
-// `videoDriver` is SDL's current video driver, `renderDriverHint` the value
-// of SDL_RENDER_DRIVER (null when unset), `acceleratedDrivers` whether SDL
-// offers any accelerated render driver. Headless runs draw in software
-// unless the hint names a driver.
-RendererKind ChooseRenderer(const char *videoDriver, const char *renderDriverHint, bool acceleratedDrivers);
+// What the choice rests on.
+struct RenderFacts {
+    const char* videoDriver = nullptr;       // SDL's current video driver
+    const char* renderDriverHint = nullptr;  // SDL_RENDER_DRIVER, null when unset
+    bool acceleratedDrivers = false;         // SDL offers an accelerated render driver
+    // Once an accelerated renderer is made: SDL's name for it and, when it
+    // draws through GL, what its context says renders it (null otherwise).
+    const char* madeRenderer = nullptr;
+    const char* glRenderer = nullptr;
+    const char* glVendor = nullptr;
+};
+
+struct RenderChoice {
+    RendererKind kind;
+    std::string why;  // for the log
+};
+
+// Before an accelerated renderer is made (`madeRenderer` null), whether to
+// make one; after, whether to keep it. A renderer the player named is kept
+// whatever it turns out to be.
+RenderChoice ChooseRenderer(const RenderFacts& facts);
+
+// The facts of the running SDL: its video driver, the hint and its drivers.
+RenderFacts FactsOfThisMachine();
+// Adds what an accelerated renderer just made turned out to be. The GL
+// strings live as long as the renderer.
+void NoteMadeRenderer(SDL_Renderer* renderer, RenderFacts& facts);
+
+// Whether GL renderer and vendor strings name a rasterizer that runs on the
+// CPU (llvmpipe, softpipe, SwiftShader, Windows' GDI Generic, ...).
+bool IsSoftwareRasterizer(const char* glRenderer, const char* glVendor);
 
 // Whether the video driver shows nothing (offscreen, dummy).
 bool IsHeadlessVideoDriver(const char *videoDriver);
 
-// The choice for the running SDL: its video driver, hint and drivers.
-RendererKind ChooseRendererForThisMachine();
+// Whether the video driver can show a window's surface by itself, without
+// going through GL (X11 puts the image straight into the window).
+bool HasOwnWindowFramebuffer(const char* videoDriver);
 
 }  // namespace plat
 

@@ -91,11 +91,13 @@ bool StartVideo() {
         std::fprintf(stderr, "No display to open a window on (%s); SDL_VIDEODRIVER=offscreen draws without one\n",
                      SDL_GetError());
     }
-    // Headless, the software frame is copied to the window's own surface:
-    // setting up a GPU for it costs over a second on the offscreen driver.
-    // A real display may need the GPU for that surface (Wayland, KMSDRM and
-    // macOS have none of their own), so SDL decides there.
-    if (started && IsHeadlessVideoDriver(SDL_GetCurrentVideoDriver())) {
+    // Where the window system can show a window's surface by itself, our
+    // software frame goes straight to it: through SDL's default, a GL
+    // texture, it costs several times the drawing itself wherever GL
+    // rasterizes on the CPU, and a GPU start-up of over a second on the
+    // offscreen driver. Wayland, KMSDRM and macOS have no surface of their
+    // own, so SDL decides there. A value the player set wins over ours.
+    if (started && HasOwnWindowFramebuffer(SDL_GetCurrentVideoDriver())) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     return started;
@@ -142,7 +144,7 @@ bool OpenWindow(int width, int height, const char *title) {
     const char *caption = (title != nullptr && title[0] != '\0') ? title : " ";
     state.window = SDL_CreateWindow(caption, x, y, state.screenWidth, state.screenHeight, SDL_WINDOW_SHOWN);
     if (state.window == nullptr) return false;
-    return CreateCanvas(state.window, state.screenWidth, state.screenHeight, ChooseRendererForThisMachine());
+    return CreateCanvas(state.window, state.screenWidth, state.screenHeight);
 }
 
 }  // namespace

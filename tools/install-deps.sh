@@ -8,10 +8,13 @@ game=(
   cmake g++ make pkg-config
   libsdl2-dev libstb-dev libmpg123-dev libfreetype-dev
 )
-# What the tests, the benchmarks, the clang build and the fuzzers add.
+# What the tests, the benchmarks, the clang build and the fuzzers add; Xvfb
+# is the X server without a GPU that the renderer's tests and the CPU
+# benchmark run the game on.
 checks=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
+  xvfb
 )
 case "${1:-}" in
   "") packages=("${game[@]}" "${checks[@]}") ;;

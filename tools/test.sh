@@ -24,10 +24,11 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKALVORA_TESTS=ON -DKALVORA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-# With leak detection. The one test that draws through a real GL driver runs
-# without it: the driver's allocations outlive its unloading, past where a
-# trace can follow, so they cannot be told apart from ours.
-gl_test='^RendererTest\.AnAcceleratedRenderer'
+# With leak detection. The tests that load a real GL driver (the accelerated
+# renderer, and the renderers on an X server) run without it: the driver's
+# allocations outlive its unloading, past where a trace can follow, so they
+# cannot be told apart from ours.
+gl_test='^(RendererTest\.AnAcceleratedRenderer|XServerRendererTest\.)'
 # The frame-pattern table's larger windows run the same code as at
 # 900 x 600 on larger numbers: they run in the plain pass above.
 large_patterns='^Table/FramePatternTest\..*/(fullscreen|1920)'

@@ -1,6 +1,7 @@
-// Which renderer draws: the GPU's where there is one, software headless or
-// when asked; and the accelerated renderer, where this machine has one
-// (a software OpenGL counts), drawing, presenting and reading back frames.
+// Which renderer draws: the GPU's where there is one; our software canvas
+// headless, when asked, or where the GL rasterizes on the CPU. And the
+// accelerated renderer, where this machine has one (named, so a software GL
+// counts), drawing, presenting and reading back frames.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -19,14 +20,68 @@ using platform_test::CapturedStdout;
 using platform_test::PixelAt;
 using plat::RendererKind;
 
-TEST(RendererChoiceTest, SoftwareHeadlessWhenAskedOrWithoutAnAcceleratedDriver) {
+const char* const INTEL = "Mesa Intel(R) UHD Graphics 620 (KBL GT2)";
+const char* const NVIDIA = "NVIDIA GeForce GTX 1060/PCIe/SSE2";
+const char* const AMD = "AMD Radeon RX 580 Series";
+
+TEST(RendererChoiceTest, HardwareGlKeepsTheGpuSoftwareGlDrawsOnOurCanvasUnlessThePlayerNamedOne) {
+    const struct {
+        const char* glRenderer;
+        const char* glVendor;
+        bool hardware;
+    } gls[] = {
+        {INTEL, "Intel", true},
+        {NVIDIA, "NVIDIA Corporation", true},
+        {AMD, "ATI Technologies Inc.", true},
+        {"AMD Radeon Graphics (renoir, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", "AMD", true},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", "Mesa", false},
+        {"softpipe", "Mesa/X.org", false},
+        {"Software Rasterizer", "Mesa Project", false},
+        {"SwiftShader Device (Subzero)", "Google Inc.", false},
+        {"Google SwiftShader", "Google Inc.", false},
+        {"GDI Generic", "Microsoft Corporation", false},
+        {"Microsoft Basic Render Driver", "Microsoft Corporation", false},
+        {"Apple Software Renderer", "Apple Computer, Inc.", false},
+        {"Mesa DRI swrast", "Mesa Project", false},
+    };
+    const struct {
+        const char* hint;  // SDL_RENDER_DRIVER
+        RendererKind onHardware;
+        RendererKind onSoftware;
+    } hints[] = {
+        {nullptr, RendererKind::ACCELERATED, RendererKind::SOFTWARE},
+        {"", RendererKind::ACCELERATED, RendererKind::SOFTWARE},
+        {"opengl", RendererKind::ACCELERATED, RendererKind::ACCELERATED},  // the player's choice holds
+        {"opengles2", RendererKind::ACCELERATED, RendererKind::ACCELERATED},
+        {"software", RendererKind::SOFTWARE, RendererKind::SOFTWARE},
+        {"Software", RendererKind::SOFTWARE, RendererKind::SOFTWARE},
+    };
+    for (const auto& gl : gls) {
+        EXPECT_EQ(plat::IsSoftwareRasterizer(gl.glRenderer, gl.glVendor), !gl.hardware) << gl.glRenderer;
+        for (const auto& h : hints) {
+            plat::RenderFacts facts;
+            facts.videoDriver = "x11";
+            facts.renderDriverHint = h.hint;
+            facts.acceleratedDrivers = true;
+            facts.madeRenderer = "opengl";
+            facts.glRenderer = gl.glRenderer;
+            facts.glVendor = gl.glVendor;
+            const plat::RenderChoice choice = plat::ChooseRenderer(facts);
+            EXPECT_EQ(choice.kind, gl.hardware ? h.onHardware : h.onSoftware)
+                << gl.glRenderer << " / " << (h.hint != nullptr ? h.hint : "(unset)");
+            EXPECT_NE(choice.why.find(gl.glRenderer), std::string::npos) << choice.why;
+        }
+    }
+}
+
+TEST(RendererChoiceTest, BeforeARendererIsMadeSoftwareHeadlessWhenAskedOrWithoutAnAcceleratedDriver) {
     const struct {
         const char *video;
         const char *hint;
         bool accelerated;
         RendererKind expected;
     } cases[] = {
-        {"x11", nullptr, true, RendererKind::ACCELERATED},
+        {"x11", nullptr, true, RendererKind::ACCELERATED},  // made, then judged by its GL
         {"wayland", "", true, RendererKind::ACCELERATED},
         {"x11", "software", true, RendererKind::SOFTWARE},
         {"kmsdrm", "SOFTWARE", true, RendererKind::SOFTWARE},
@@ -36,8 +91,29 @@ TEST(RendererChoiceTest, SoftwareHeadlessWhenAskedOrWithoutAnAcceleratedDriver) 
         {"offscreen", "opengl", true, RendererKind::ACCELERATED},  // named, so tried
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(plat::ChooseRenderer(c.video, c.hint, c.accelerated), c.expected)
+        plat::RenderFacts facts;
+        facts.videoDriver = c.video;
+        facts.renderDriverHint = c.hint;
+        facts.acceleratedDrivers = c.accelerated;
+        EXPECT_EQ(plat::ChooseRenderer(facts).kind, c.expected)
             << c.video << " / " << (c.hint != nullptr ? c.hint : "(unset)") << " / " << c.accelerated;
+    }
+}
+
+TEST(RendererChoiceTest,
+     ARendererThatIsNotGlIsKeptAndOnlyDriversWithTheirOwnFramebufferShowTheCanvasStraight) {
+    plat::RenderFacts facts;
+    facts.videoDriver = "windows";
+    facts.acceleratedDrivers = true;
+    facts.madeRenderer = "direct3d11";  // no GL strings to judge it by
+    EXPECT_EQ(plat::ChooseRenderer(facts).kind, RendererKind::ACCELERATED);
+
+    for (const char* video : {"x11", "X11", "windows", "offscreen", "dummy"}) {
+        EXPECT_TRUE(plat::HasOwnWindowFramebuffer(video)) << video;
+    }
+    // These show a window's surface only through a renderer.
+    for (const char* video : {"wayland", "kmsdrm", "cocoa", static_cast<const char*>(nullptr)}) {
+        EXPECT_FALSE(plat::HasOwnWindowFramebuffer(video)) << (video != nullptr ? video : "(none)");
     }
 }
 
