@@ -75,7 +75,8 @@ void PlayLoop::Frame() {
         playing = gameState == PLAYING;
         if (playing) {
             // Presses that came while the level was not playing (before it
-            // began, or paused) were meant for that.
+            // began, or paused), and those that came with the one that
+            // resumes it, were meant for that.
             if (!playedLastFrame) ForgetUnreadPresses();
             playFrame(steps);
         } else {

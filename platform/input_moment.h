@@ -18,10 +18,13 @@ void ReadInputAt(float share);
 // The queries answer for the whole frame again, as raylib's do.
 void ReadInputPerFrame();
 
-// Presses that came before the last poll and that no moment has read are
-// forgotten; what is held stays held. For a loop that reads moments again
-// after frames that read none on purpose (its first frame, or the first
-// after a pause), so that a press meant for those frames does not act now.
+// Presses that no moment has read are forgotten, those the last poll
+// brought included; what is held stays held. The last poll's changes still
+// come at their moments: a key that went down in it and is still down reads
+// as down from its moment on, but not as pressed. For a loop that reads
+// moments again after frames that read none on purpose (its first frame, or
+// the first after a pause), so that a press meant for those frames, or made
+// with the one that ended them, does not act now.
 void ForgetUnreadPresses();
 
 #endif  // KALVORA_PLATFORM_INPUT_MOMENT_H

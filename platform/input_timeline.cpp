@@ -7,9 +7,10 @@ namespace plat {
 InputTimeline::InputTimeline(int count) : down(count), wentDown(count), latest(count), readPressed(count) {}
 
 void InputTimeline::BeginPoll() {
-    for (; applied < changes.size(); ++applied) apply(changes[applied]);
+    while (applied < changes.size()) applyNext();
     changes.clear();
     applied = 0;
+    forgotten = 0;
 }
 
 void InputTimeline::Add(int index, bool isDown, float share) {
@@ -22,13 +23,15 @@ bool InputTimeline::Latest(int index) const {
     return latest[index];
 }
 
-void InputTimeline::apply(const Change& change) {
+void InputTimeline::applyNext() {
+    const Change& change = changes[applied];
     down[change.index] = change.down;
-    if (change.down) wentDown[change.index] = true;
+    if (change.down && applied >= forgotten) wentDown[change.index] = true;
+    ++applied;
 }
 
 void InputTimeline::ReadAt(float share) {
-    for (; applied < changes.size() && changes[applied].share <= share; ++applied) apply(changes[applied]);
+    while (applied < changes.size() && changes[applied].share <= share) applyNext();
     readPressed.swap(wentDown);
     std::fill(wentDown.begin(), wentDown.end(), false);
 }
@@ -43,6 +46,7 @@ bool InputTimeline::Pressed(int index) const {
 
 void InputTimeline::ForgetUnreadPresses() {
     std::fill(wentDown.begin(), wentDown.end(), false);
+    forgotten = changes.size();
 }
 
 }  // namespace plat

@@ -16,7 +16,7 @@ public:
 
     // Starts a poll. Changes of the polls before that no moment has read
     // yet are kept for the next moment read, whatever its share: a press is
-    // never lost in a frame that read no moment.
+    // never lost in a frame that read no moment, unless it is forgotten.
     void BeginPoll();
     // A change that came at `share` of the time the poll covers (0: the
     // poll before, 1: this one). Shares never go back: a change that
@@ -32,7 +32,10 @@ public:
     void ReadAt(float share);
     bool Down(int index) const;
     bool Pressed(int index) const;
-    // Presses that no moment has read are forgotten; what is held stays.
+    // Presses that no moment has read are forgotten, those of the last poll
+    // included. Its changes still come at their moments, so what is held
+    // reads as held (from its moment on, if it went down in the last poll),
+    // but none of them reads as a press.
     void ForgetUnreadPresses();
 
 private:
@@ -41,10 +44,11 @@ private:
         bool down;
         float share;
     };
-    void apply(const Change& change);
+    void applyNext();
 
     std::vector<Change> changes;  // the last poll's, in order
     std::size_t applied = 0;      // how many of them a moment has read
+    std::size_t forgotten = 0;    // how many of them make no press
     std::vector<bool> down;       // after the changes applied
     std::vector<bool> wentDown;   // since the last moment read
     std::vector<bool> latest;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +28,55 @@ float background_y(Level& level) { return level.backgrounds[level.level].dest.y;
 int count_tag(const std::string& tag) {
     auto found = GameSystem::GameObjects.find(tag);
     return found == GameSystem::GameObjects.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+// A key, or a button of gamepad 0.
+struct Input {
+    bool onPad;
+    int code;
+};
+
+Input key(int code) {
+    return {false, code};
+}
+
+Input button(int code) {
+    return {true, code};
+}
+
+void set_input(Input input, bool down) {
+    if (input.onPad) {
+        testing_control::SetGamepadButton(0, input.code, down);
+    } else {
+        testing_control::SetKey(input.code, down);
+    }
+}
+
+// A change set in a frame's hook, so read in the next frame. The gaps -2
+// and -1 come before a level's first frame, which reads the poll of -1, as
+// the menu frame that started the level did.
+struct Change {
+    enum How { DOWN, UP, TAP };  // TAP: down and up again within the gap
+    long frame;
+    Input input;
+    How how;
+};
+
+// A jump tapped two polls before the level's first frame, then the level
+// paused, a jump pressed and let go as right is pressed, to be held through
+// the resume.
+std::vector<Change> pressed_while_paused(Input jump, Input right, Input resume) {
+    const Input escape = key(KEY_ESCAPE);
+    return {{-2, jump, Change::TAP}, {10, escape, Change::TAP}, {12, jump, Change::DOWN},
+            {13, jump, Change::UP},  {13, right, Change::DOWN}, {14, resume, Change::TAP}};
+}
+
+// The level paused by `pause`, then `gap` tapped in one gap between two
+// frames: the key or button that resumes, and what came with it.
+std::vector<Change> resumed_with(Input pause, const std::vector<Input>& gap) {
+    std::vector<Change> changes{{10, pause, Change::TAP}};
+    for (Input input : gap) changes.push_back({14, input, Change::TAP});
+    return changes;
 }
 
 }  // namespace
@@ -225,76 +273,100 @@ TEST_F(PlayLoopTest, PauseMenuRowsWrapResumeAndExit) {
     EXPECT_EQ(play.scrollTarget, 6 * BlockHeight());
 }
 
-// Presses made while the level was not playing (before it began, or paused)
-// were meant for that: the level's steps do not take them once it plays,
-// while a key held on stays held. On the keyboard and on a gamepad, the
-// pause left by its key or by CONTINUE.
+// Presses made before the level plays were meant for the menus or the
+// pause: the confirm that started it, those made while it was paused, and
+// those that came in the same gap between two frames as the key or button
+// that resumes it. The level's steps do not take them once it plays: no row
+// jumps or swings. A key or button held on reads as held: a right held on
+// walks. Player 1 swings with E or the pad's B, and jumps and walks right
+// with the row's inputs.
 TEST_F(PlayLoopTest, PressesMeantForTheMenusOrThePauseDoNotActInTheLevel) {
-    const struct {
-        const char* name;
-        Controller::Type type;
-        std::function<void(Controller::Control, bool)> set;
-    } devices[] = {
-        {"keyboard", Controller::KEYBOARD,
-         [](Controller::Control action, bool down) {
-             testing_control::SetKey(action == Controller::JUMP ? KEY_SPACE : KEY_D, down);
-         }},
-        {"gamepad", Controller::CONTROLLER_1,
-         [](Controller::Control action, bool down) {
-             testing_control::SetGamepadButton(
-                 0,
-                 action == Controller::JUMP ? GAMEPAD_BUTTON_RIGHT_FACE_UP : GAMEPAD_BUTTON_LEFT_FACE_RIGHT,
-                 down);
-         }},
+    struct Binds {
+        Input jump;
+        Input right;
     };
-    const struct {
+    struct Row {
         const char* name;
-        int key;
-    } resumes[] = {{"by its key", KEY_ESCAPE}, {"on CONTINUE", KEY_ENTER}};
+        Binds binds;  // on the pad when the jump is a button
+        std::vector<Change> changes;
+        bool walks;  // a right held on
+    };
+    const Input space = key(KEY_SPACE), keyD = key(KEY_D), escape = key(KEY_ESCAPE), enter = key(KEY_ENTER);
+    const Input padA = button(GAMEPAD_BUTTON_RIGHT_FACE_DOWN), padB = button(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT),
+                padY = button(GAMEPAD_BUTTON_RIGHT_FACE_UP),
+                padRight = button(GAMEPAD_BUTTON_LEFT_FACE_RIGHT),
+                padStart = button(GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    const Binds keys{space, keyD};
+    const Binds pad{padA, padRight};
+    // Not the pause menu's select button, which would take the jump pressed
+    // while paused.
+    const Binds padJumpingWithY{padY, padRight};
+    // The player stands only after the level's first step, so the confirm
+    // that started the level shows what that step takes when it walks.
+    const Binds walkingWithEnter{space, enter};
+    const Binds walkingWithA{padY, padA};
+    const Row rows[] = {
+        {"keys, resumed by Escape", keys, pressed_while_paused(space, keyD, escape), true},
+        {"keys, resumed on CONTINUE", keys, pressed_while_paused(space, keyD, enter), true},
+        {"pad, resumed by Escape", padJumpingWithY, pressed_while_paused(padY, padRight, escape), true},
+        {"pad, resumed on CONTINUE", padJumpingWithY, pressed_while_paused(padY, padRight, enter), true},
+        {"Space tapped with the Escape that resumes", keys, resumed_with(escape, {escape, space}), false},
+        {"E tapped with the Escape that resumes", keys, resumed_with(escape, {escape, key(KEY_E)}), false},
+        {"A tapped with the pad's B that resumes", pad, resumed_with(padStart, {padB, padA}), false},
+        {"the pad's B that resumes, tapped", pad, resumed_with(padStart, {padB}), false},
+        {"the Enter that starts the level, tapped", walkingWithEnter, {{-1, enter, Change::TAP}}, false},
+        {"the Enter that starts the level, held", walkingWithEnter, {{-1, enter, Change::DOWN}}, true},
+        {"the pad's A that starts the level, tapped", walkingWithA, {{-1, padA, Change::TAP}}, false},
+        {"the pad's A that starts the level, held", walkingWithA, {{-1, padA, Change::DOWN}}, true},
+    };
+    const Controller bindings = Controller_0;
     testing_control::ConnectGamepad(0);
-    Controller_0.keyboardBinds[Controller::MOVE_RIGHT] = KEY_D;
-    Controller_0.keyboardBinds[Controller::JUMP] = KEY_SPACE;
-    Controller_0.gamepadBinds[Controller::MOVE_RIGHT] = GAMEPAD_BUTTON_LEFT_FACE_RIGHT;
-    // Not the pause menu's select button, which would take the press.
-    Controller_0.gamepadBinds[Controller::JUMP] = GAMEPAD_BUTTON_RIGHT_FACE_UP;
-    for (const auto& device : devices) {
-        for (const auto& resume : resumes) {
-            SCOPED_TRACE(std::string(device.name) + ", resumed " + resume.name);
-            Controller_0.type = device.type;
-            PlayLoop& play = StartLoop(1, 0, 0);
-            // A jump tapped two polls before the level's first frame.
-            device.set(Controller::JUMP, true);
-            device.set(Controller::JUMP, false);
-            for (int frame = 0; frame < 2; ++frame) {
-                BeginDrawing();
-                EndDrawing();
+    Controller_0.keyboardBinds[Controller::ATTACK] = KEY_E;
+    Controller_0.gamepadBinds[Controller::ATTACK] = GAMEPAD_BUTTON_RIGHT_FACE_RIGHT;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool onPad = row.binds.jump.onPad;
+        Controller_0.type = onPad ? Controller::CONTROLLER_1 : Controller::KEYBOARD;
+        auto& binds = onPad ? Controller_0.gamepadBinds : Controller_0.keyboardBinds;
+        binds[Controller::JUMP] = row.binds.jump.code;
+        binds[Controller::MOVE_RIGHT] = row.binds.right.code;
+        const auto setGap = [&row](long frame) {
+            for (const Change& change : row.changes) {
+                if (change.frame != frame) continue;
+                set_input(change.input, change.how != Change::UP);
+                if (change.how == Change::TAP) set_input(change.input, false);
             }
-            FrameScript script;
-            script.Tap(10, KEY_ESCAPE);
-            script.At(12, [&] { device.set(Controller::JUMP, true); });
-            script.At(13, [&] {
-                device.set(Controller::JUMP, false);
-                device.set(Controller::MOVE_RIGHT, true);
-            });
-            script.Tap(14, resume.key);
-            const float startX = P(0).transform->position.x;
-            bool jumped = false;
-            bool paused = false;
-            script.Watch([&](long frame) {
-                jumped = jumped || !P(0).grounded;
-                paused = paused || play.gameState == PAUSED;
-                if (frame == 30) script.Close();
-            });
-            play.Run();
-            device.set(Controller::MOVE_RIGHT, false);
-            EXPECT_TRUE(paused);
-            EXPECT_EQ(play.gameState, PLAYING);
-            EXPECT_FALSE(jumped);
-            EXPECT_GT(P(0).transform->position.x, startX) << "right, held through the pause, walks on";
+        };
+        // What a row sets once the level runs pauses it first.
+        const bool pauses = row.changes.back().frame >= 0;
+        PlayLoop& play = StartLoop(1, 0, 0);
+        for (long frame = -2; frame < 0; ++frame) {
+            setGap(frame);
+            BeginDrawing();
+            EndDrawing();
         }
+        FrameScript script;
+        const float startX = P(0).transform->position.x;
+        bool jumped = false;
+        bool swung = false;
+        bool paused = false;
+        script.Watch([&](long frame) {
+            setGap(frame);
+            jumped = jumped || !P(0).grounded;
+            swung = swung || P(0).attacking;
+            paused = paused || play.gameState == PAUSED;
+            if (frame == 30) script.Close();
+        });
+        play.Run();
+        for (const Change& change : row.changes) set_input(change.input, false);
+        EXPECT_EQ(paused, pauses);
+        EXPECT_EQ(play.gameState, PLAYING);
+        EXPECT_FALSE(jumped);
+        EXPECT_FALSE(swung);
+        EXPECT_EQ(P(0).transform->position.x > startX, row.walks);
     }
     testing_control::DisconnectGamepad(0);
-    Controller_0.type = Controller::KEYBOARD;
+    Controller_0 = bindings;
 }
 
 TEST_F(PlayLoopTest, PauseCursorRowsFollowTheWindowHeight) {

@@ -345,6 +345,13 @@ TEST_F(GamepadTest, EachMomentReadsTheChangesUpToIt) {
          {{{{true, 0.020f}}, false, {}},
           {{}, true, {{0.5f, true, false}}},
           {{{false, 0.0f}}, false, {{1, false, false}}}}},
+        {"forgotten, a tap of the last poll is gone",
+         {{{{true, 0.020f}, {false, 0.025f}}, true, {{0.5f, false, false}, {1, false, false}}}}},
+        {"forgotten, a press of the last poll held on reads as held from its moment",
+         {{{{true, 0.050f}}, true, {{0.25f, false, false}, {0.75f, true, false}}}}},
+        {"forgotten, a release of the last poll comes at its moment",
+         {{{{true, 0.020f}}, false, {{1, true, true}}},
+          {{{false, 0.050f}}, true, {{0.25f, true, false}, {0.75f, false, false}}}}},
     };
     const struct {
         const char* name;
