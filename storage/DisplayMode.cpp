@@ -30,14 +30,29 @@ void show_monitor_resolution(int previousMode) {
     RESOLUTION_OPTION = static_cast<int>(RESOLUTION_OPTIONS.size()) - 1;
 }
 
-void apply_windowed() {
-    const int width = *WINDOW_WIDTH;
-    const int height = *WINDOW_HEIGHT;
-    SetWindowSize(width, height);
-    SetWindowPosition((GetMonitorWidth(0) - width) / 2, (GetMonitorHeight(0) - height) / 2 + WINDOW_TOP_MARGIN);
+using Size = std::pair<int, int>;
+
+struct Corner {
+    int x;
+    int y;
+};
+
+Size monitor_size() {
+    return {GetMonitorWidth(0), GetMonitorHeight(0)};
 }
 
-using Size = std::pair<int, int>;
+// Where the windowed mode puts a window: centred on the monitor and the top
+// margin lower, the halves rounded toward zero.
+Corner windowed_corner(const Size& window, const Size& monitor) {
+    return {(monitor.first - window.first) / 2, (monitor.second - window.second) / 2 + WINDOW_TOP_MARGIN};
+}
+
+void apply_windowed() {
+    const Size window = {*WINDOW_WIDTH, *WINDOW_HEIGHT};
+    const Corner corner = windowed_corner(window, monitor_size());
+    SetWindowSize(window.first, window.second);
+    SetWindowPosition(corner.x, corner.y);
+}
 
 std::string size_text(const Size& size) {
     return std::to_string(size.first) + " x " + std::to_string(size.second);
@@ -47,14 +62,21 @@ bool holds(const Size& outer, const Size& inner) {
     return inner.first <= outer.first && inner.second <= outer.second;
 }
 
-// The settings screen steps through the offered sizes only, so a window
-// replaced at start takes one of them: the largest (by area) the monitor
-// holds, none when the monitor is smaller than every one.
-std::optional<Size> largest_option_within(const Size& monitor) {
+// Whether the windowed mode puts the whole window on the monitor: the top
+// margin hides the bottom rows of one the monitor holds with little to spare.
+bool seen_whole(const Size& window, const Size& monitor) {
+    const Corner corner = windowed_corner(window, monitor);
+    return corner.x >= 0 && corner.y >= 0 &&
+           holds(monitor, {corner.x + window.first, corner.y + window.second});
+}
+
+// The largest offered size (by area) that `fits`, none when no one does.
+template <typename Fits>
+std::optional<Size> largest_option(Fits fits) {
     std::optional<Size> largest;
     for (const Size& option : RESOLUTION_OPTIONS) {
         const bool larger = !largest || option.first * option.second > largest->first * largest->second;
-        if (holds(monitor, option) && larger) {
+        if (fits(option) && larger) {
             largest = option;
         }
     }
@@ -62,9 +84,24 @@ std::optional<Size> largest_option_within(const Size& monitor) {
 }
 
 // For a monitor smaller than every offered size: each side of the window no
-// longer than the monitor's, so the window is still seen whole.
+// longer than the monitor's.
 Size cut_to(const Size& window, const Size& monitor) {
     return {std::min(window.first, monitor.first), std::min(window.second, monitor.second)};
+}
+
+// The settings screen steps through the offered sizes only, so a window
+// replaced at start takes one of them where the monitor holds any: the
+// largest seen whole where the window is placed, else the largest it holds.
+// The size used, with what the player is told of it.
+std::pair<Size, std::string> replacement(const Size& stored, const Size& monitor) {
+    if (const auto whole = largest_option([&](const Size& option) { return seen_whole(option, monitor); })) {
+        return {*whole, ", the largest window size the settings offer that is seen whole on it"};
+    }
+    if (const auto held = largest_option([&](const Size& option) { return holds(monitor, option); })) {
+        return {*held,
+                ", the largest window size the settings offer that it holds: none is seen whole on it"};
+    }
+    return {cut_to(stored, monitor), ", cut to it: no window size the settings offer fits it"};
 }
 
 }  // namespace
@@ -79,18 +116,15 @@ std::string to_string(DISPLAY_MODE_ENUM mode) {
 }
 
 void fit_window_to_monitor() {
-    const Size monitor = {GetMonitorWidth(0), GetMonitorHeight(0)};
+    const Size monitor = monitor_size();
     const Size stored = {*WINDOW_WIDTH, *WINDOW_HEIGHT};
     const bool known = monitor.first > 0 && monitor.second > 0;
     if (!known || holds(monitor, stored)) {
         return;
     }
-    const std::optional<Size> offered = largest_option_within(monitor);
-    const Size used = offered.value_or(cut_to(stored, monitor));
+    const auto [used, how] = replacement(stored, monitor);
     *WINDOW_WIDTH = used.first;
     *WINDOW_HEIGHT = used.second;
-    const std::string how = offered ? ", the largest window size the settings offer that it holds"
-                                    : ", cut to it: no window size the settings offer fits it";
     tell_player(std::string(SETTINGS_FILE) + ": [Graphics] a window of " + size_text(stored) +
                 " is larger than the monitor (" + size_text(monitor) + "); using " + size_text(used) + how);
 }

@@ -25,9 +25,10 @@ extern int FPS_LIMIT_OPTION;
 std::string to_string(DISPLAY_MODE_ENUM mode);
 
 // A stored window size monitor 0 can show is kept as it is. A larger one (in
-// either side) is replaced by the largest offered size the monitor holds, or
-// cut to the monitor where none fits, with a line on standard output; the
-// store then holds the size used, which the next save writes.
+// either side) is replaced by the largest offered size seen whole where the
+// windowed mode places it (else the largest the monitor holds), or cut to the
+// monitor where none fits, with a line on standard output; the store then
+// holds the size used, which the next save writes.
 void fit_window_to_monitor();
 
 // Applies the stored display mode to the open window, which starts windowed.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -309,19 +310,30 @@ std::string defaults_with_window(const Size& size, int mode = WINDOWED) {
                             std::to_string(size.second) + "\nDisplayMode=" + std::to_string(mode) + "\n");
 }
 
-// What start-up says of a stored window: nothing when it is kept.
-enum class Said { NOTHING, REPLACED, CUT };
+// What start-up says of a stored window: nothing when it is kept; else what
+// it uses instead: the largest offered size seen whole where the window goes,
+// the largest the monitor holds when none is, or the window cut to the
+// monitor when it holds none.
+enum class Said { NOTHING, SEEN_WHOLE, HELD, CUT };
+
+std::string how_replaced(Said said) {
+    switch (said) {
+        case Said::SEEN_WHOLE:
+            return ", the largest window size the settings offer that is seen whole on it";
+        case Said::HELD:
+            return ", the largest window size the settings offer that it holds: none is seen whole on it";
+        default:
+            return ", cut to it: no window size the settings offer fits it";
+    }
+}
 
 std::vector<std::string> window_line(const Size& stored, const Size& monitor, const Size& used, Said said) {
     if (said == Said::NOTHING) {
         return {};
     }
-    const std::string how = said == Said::REPLACED
-                                ? ", the largest window size the settings offer that it holds"
-                                : ", cut to it: no window size the settings offer fits it";
     return {warning_line("settings.ini: [Graphics] a window of " + size_text(stored) +
                          " is larger than the monitor (" + size_text(monitor) + "); using " +
-                         size_text(used) + how)};
+                         size_text(used) + how_replaced(said))};
 }
 
 struct WindowFitCase {
@@ -336,8 +348,38 @@ struct WindowFitCase {
 // The index start-up finds for a size not offered is the one from before.
 constexpr int INDEX_BEFORE = 6;
 
-std::vector<WindowFitCase> window_fit_cases() {
+int option_of(const Size& size) {
+    const auto found = std::find(RESOLUTION_OPTIONS.begin(), RESOLUTION_OPTIONS.end(), size);
+    return static_cast<int>(found - RESOLUTION_OPTIONS.begin());
+}
+
+// Common monitors and the largest offered size seen whole on each where the
+// windowed mode places it, 30 pixels below the centre: never the monitor's
+// own size, nor one within 58 rows of its height.
+const std::vector<std::pair<Size, Size>> LARGEST_SEEN_WHOLE = {
+    {{1366, 768}, {900, 600}},   {{1280, 1024}, {1280, 720}}, {{1680, 1050}, {1366, 768}},
+    {{1920, 1080}, {1366, 768}}, {{1024, 768}, {900, 600}},   {{800, 600}, {640, 480}},
+};
+
+// The settings screen's largest size and one far larger, on each of them. A
+// stored size the monitor holds is kept, even the monitor's own, whose
+// bottom rows the windowed mode's drop hides.
+std::vector<WindowFitCase> larger_than_common_monitors() {
     std::vector<WindowFitCase> cases;
+    for (const auto& [monitor, whole] : LARGEST_SEEN_WHOLE) {
+        for (const Size& stored : {Size{1920, 1080}, Size{8000, 8000}}) {
+            const std::string name = size_text(stored) + " on " + size_text(monitor);
+            const bool kept = stored == monitor;
+            const Size used = kept ? stored : whole;
+            cases.push_back(
+                {name, stored, monitor, used, option_of(used), kept ? Said::NOTHING : Said::SEEN_WHOLE});
+        }
+    }
+    return cases;
+}
+
+std::vector<WindowFitCase> window_fit_cases() {
+    std::vector<WindowFitCase> cases = larger_than_common_monitors();
     for (int option = 0; option < static_cast<int>(RESOLUTION_OPTIONS.size()); ++option) {
         const Size offered = RESOLUTION_OPTIONS[option];
         for (const Size& monitor : {offered, Size{1920, 1080}}) {
@@ -348,12 +390,13 @@ std::vector<WindowFitCase> window_fit_cases() {
     const std::vector<WindowFitCase> others = {
         {"not offered, within", {1000, 700}, {1024, 768}, {1000, 700}, INDEX_BEFORE, Said::NOTHING},
         {"not offered, the monitor's", {1280, 1024}, {1280, 1024}, {1280, 1024}, INDEX_BEFORE, Said::NOTHING},
-        {"larger in both sides", {1920, 1080}, {1280, 1024}, {1280, 720}, 4, Said::REPLACED},
-        {"far larger", {8000, 8000}, {1920, 1080}, {1920, 1080}, 7, Said::REPLACED},
-        {"one pixel wider", {1921, 1080}, {1920, 1080}, {1920, 1080}, 7, Said::REPLACED},
-        {"wider only", {2560, 720}, {1920, 1080}, {1920, 1080}, 7, Said::REPLACED},
-        {"taller only", {900, 8000}, {1024, 768}, {1024, 768}, 3, Said::REPLACED},
-        {"wider only, by an offered size", {1680, 1050}, {1600, 1200}, {1366, 768}, 5, Said::REPLACED},
+        {"one pixel wider", {1921, 1080}, {1920, 1080}, {1366, 768}, 5, Said::SEEN_WHOLE},
+        {"wider only", {2560, 720}, {1920, 1080}, {1366, 768}, 5, Said::SEEN_WHOLE},
+        {"taller only", {900, 8000}, {1024, 768}, {900, 600}, 2, Said::SEEN_WHOLE},
+        {"wider only, by an offered size", {1680, 1050}, {1600, 1200}, {1366, 768}, 5, Said::SEEN_WHOLE},
+        {"seen whole with no row to spare", {1920, 1080}, {1366, 827}, {1366, 768}, 5, Said::SEEN_WHOLE},
+        {"one row short of seen whole", {1920, 1080}, {1366, 826}, {1280, 720}, 4, Said::SEEN_WHOLE},
+        {"offered sizes held, none seen whole", {900, 600}, {800, 500}, {640, 480}, 0, Said::HELD},
         {"a monitor no offered size fits", {900, 600}, {600, 400}, {600, 400}, INDEX_BEFORE, Said::CUT},
         {"none offered fits, one side within", {500, 900}, {600, 400}, {500, 400}, INDEX_BEFORE, Said::CUT},
     };
@@ -361,12 +404,25 @@ std::vector<WindowFitCase> window_fit_cases() {
     return cases;
 }
 
+// Whether the window, where it stands, lies inside the monitor.
+::testing::AssertionResult inside(const Size& monitor) {
+    const Vector2 corner = tc::GetWindowPosition();
+    const int x = static_cast<int>(corner.x);
+    const int y = static_cast<int>(corner.y);
+    if (x >= 0 && y >= 0 && x + GetScreenWidth() <= monitor.first &&
+        y + GetScreenHeight() <= monitor.second) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the window stands at (" << x << ", " << y << ")";
+}
+
 // A stored window the monitor can show opens as stored; a larger one opens
-// at the size the settings screen then steps from, and the next save writes
-// it while the file keeps the stored one until then. In the monitor-sized
-// modes the window takes the monitor and the size fitted waits for the
-// return to the windowed mode.
-TEST_F(Startup, AStoredWindowLargerThanTheMonitorIsReplacedByTheLargestOfferedSizeItHolds) {
+// at the size the settings screen then steps from, seen whole where it
+// stands when an offered size can be, and the next save writes it while the
+// file keeps the stored one until then. In the monitor-sized modes the
+// window takes the monitor and the size fitted waits for the return to the
+// windowed mode.
+TEST_F(Startup, AStoredWindowLargerThanTheMonitorIsReplacedByTheLargestOfferedSizeSeenWhole) {
     for (const int mode : {WINDOWED, FULLWINDOWED, FULLSCREEN}) {
         for (const WindowFitCase& c : window_fit_cases()) {
             SCOPED_TRACE(c.name + ", " + to_string(static_cast<DISPLAY_MODE_ENUM>(mode)));
@@ -383,6 +439,10 @@ TEST_F(Startup, AStoredWindowLargerThanTheMonitorIsReplacedByTheLargestOfferedSi
             EXPECT_EQ(file_lines(printed), window_line(c.stored, c.monitor, c.used, c.said));
             const bool windowed = mode == WINDOWED;
             EXPECT_EQ(std::make_pair(GetScreenWidth(), GetScreenHeight()), windowed ? c.used : c.monitor);
+            EXPECT_EQ(IsWindowFullscreen(), mode == FULLSCREEN);
+            if (windowed && c.said == Said::SEEN_WHOLE) {
+                EXPECT_TRUE(inside(c.monitor));
+            }
             EXPECT_EQ(windowed ? RESOLUTION_OPTION : OLD_RESOLUTION_OPTION, c.resolutionOption);
             EXPECT_EQ(read_file("settings.ini"), stored);
             save_config();
@@ -398,8 +458,10 @@ TEST_F(Startup, AFirstStartOnAMonitorSmallerThanTheDefaultWindowWritesTheSizeItU
         Size monitor;
         Size used;
         int resolutionOption;
+        Said said;
     };
-    for (const Case& c : {Case{{800, 600}, {800, 600}, 1}, Case{{640, 480}, {640, 480}, 0}}) {
+    for (const Case& c :
+         {Case{{800, 600}, {640, 480}, 0, Said::SEEN_WHOLE}, Case{{640, 480}, {640, 480}, 0, Said::HELD}}) {
         SCOPED_TRACE(size_text(c.monitor));
         std::filesystem::remove("settings.ini");
         reset_settings();
@@ -408,7 +470,7 @@ TEST_F(Startup, AFirstStartOnAMonitorSmallerThanTheDefaultWindowWritesTheSizeItU
         init_config();
         const std::string printed = ::testing::internal::GetCapturedStdout();
 
-        EXPECT_EQ(file_lines(printed), window_line({900, 600}, c.monitor, c.used, Said::REPLACED));
+        EXPECT_EQ(file_lines(printed), window_line({900, 600}, c.monitor, c.used, c.said));
         EXPECT_EQ(RESOLUTION_OPTION, c.resolutionOption);
         EXPECT_EQ(read_file("settings.ini"), defaults_with_window(c.used));
     }
