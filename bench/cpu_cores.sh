@@ -20,7 +20,7 @@ command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb" >&2
 scratch=$(mktemp -d)
 ln -s "$(realpath Assets)" "$scratch/Assets"
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -noreset -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xserver=$!
 trap 'kill $xserver 2>/dev/null; rm -rf "$scratch"' EXIT
 read -r -t 10 -u "$displayfd" display

@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,24 +28,32 @@ namespace {
 
 using platform_test::CapturedStdout;
 
-// An Xvfb of its own, on the first free display number.
+// An Xvfb of its own, on the first free display number. It does not reset
+// when its last client leaves, so the windows a test opens one after another
+// all find it; and it ends with the test's process, however that ends, so
+// that it never holds the test's output open.
 class XServer {
 public:
     XServer() {
         int channel[2];
         if (pipe(channel) != 0) return;
-        const std::string fd = std::to_string(channel[1]);
-        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
-                              "320x240x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, channel[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const bool spawned =
-            posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(1);
+            close(channel[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(channel[1]);
+            const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(),  "-noreset", "-screen",
+                                  "0",    "320x240x24", "-nolisten", "tcp",      nullptr};
+            execvp("Xvfb", const_cast<char**>(argv));
+            _exit(127);
+        }
         close(channel[1]);
-        if (spawned) display_ = readDisplay(channel[0]);
+        if (pid_ > 0) display_ = readDisplay(channel[0]);
         close(channel[0]);
     }
     ~XServer() {
