@@ -8,7 +8,9 @@
 namespace plat {
 namespace {
 
-bool Named(const char *value) { return value != nullptr && value[0] != '\0'; }
+bool Named(const char* value) {
+    return value != nullptr && value[0] != '\0';
+}
 
 bool Contains(const char* text, const char* part) {
     return text != nullptr && SDL_strcasestr(text, part) != nullptr;
@@ -17,7 +19,8 @@ bool Contains(const char* text, const char* part) {
 bool AnyAcceleratedDriver() {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) return true;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0)
+            return true;
     }
     return false;
 }
@@ -45,22 +48,22 @@ std::string MadeRenderer(const RenderFacts& facts) {
 }  // namespace
 
 bool IsSoftwareRasterizer(const char* glRenderer, const char* glVendor) {
-    // What the CPU rasterizers of Mesa, Google, Microsoft and Apple call
-    // themselves in one string or the other.
+    // What the CPU rasterizers call themselves in one string or the other.
+    // clang-format off
     static constexpr std::array<const char*, 9> NAMES = {
-        "llvmpipe",    "softpipe",
-        "swrast",      "software rasterizer",
-        "swiftshader", "basic render driver",
-        "gdi generic", "software renderer",
-        "mesa x11",
+        "llvmpipe", "softpipe", "swrast", "software rasterizer", "mesa x11",  // Mesa
+        "swiftshader",                                                        // Google
+        "gdi generic", "basic render driver",                                 // Microsoft
+        "software renderer",                                                  // Apple
     };
+    // clang-format on
     for (const char* name : NAMES) {
         if (Contains(glRenderer, name) || Contains(glVendor, name)) return true;
     }
     return false;
 }
 
-bool IsHeadlessVideoDriver(const char *videoDriver) {
+bool IsHeadlessVideoDriver(const char* videoDriver) {
     return videoDriver != nullptr &&
            (SDL_strcasecmp(videoDriver, "offscreen") == 0 || SDL_strcasecmp(videoDriver, "dummy") == 0);
 }
@@ -101,8 +104,9 @@ RenderChoice ChooseRenderer(const RenderFacts& facts) {
                 std::string("the ") + facts.videoDriver + " video driver shows nothing"};
     }
     if (!facts.acceleratedDrivers) return {RendererKind::SOFTWARE, "SDL offers no accelerated renderer"};
-    if (facts.madeRenderer == nullptr)
+    if (facts.madeRenderer == nullptr) {
         return {RendererKind::ACCELERATED, "an accelerated renderer is offered"};
+    }
     if (IsSoftwareRasterizer(facts.glRenderer, facts.glVendor)) {
         return {RendererKind::SOFTWARE, MadeRenderer(facts) + ", which rasterizes on the CPU"};
     }

@@ -47,7 +47,7 @@ void NoteMadeRenderer(SDL_Renderer* renderer, RenderFacts& facts);
 bool IsSoftwareRasterizer(const char* glRenderer, const char* glVendor);
 
 // Whether the video driver shows nothing (offscreen, dummy).
-bool IsHeadlessVideoDriver(const char *videoDriver);
+bool IsHeadlessVideoDriver(const char* videoDriver);
 
 // Whether the video driver can show a window's surface by itself, without
 // going through GL (X11 puts the image straight into the window).
